@@ -7,7 +7,7 @@
 #include "app/toolkit.h"
 #include "app/qt/qt_toolkit.h"
 #include "app/qt/web_engine_setup.h"
-#include "app/qt/swf_player.h"
+#include "app/qt/player/swf_player.h"
 
 int main(int argc, char** argv) {
   modian::PrepareWebEngine(geteuid() == 0);

@@ -5,7 +5,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
-#include "app/qt/swf_player.h"
+#include "app/qt/player/swf_player.h"
 
 #include "text/code_page.h"
 

@@ -20,7 +20,7 @@
 #include "app/qt/text_bridge.h"
 #include "app/qt/top_level_window.h"
 #include "app/qt/window_drag.h"
-#include "app/qt/swf_player.h"
+#include "app/qt/player/swf_player.h"
 
 namespace modian {
 

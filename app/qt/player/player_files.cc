@@ -1,4 +1,4 @@
-#include "app/player/player_files.h"
+#include "app/qt/player/player_files.h"
 
 #include <QFile>
 #include <QFileInfo>

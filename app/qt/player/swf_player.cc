@@ -1,4 +1,4 @@
-#include "app/qt/swf_player.h"
+#include "app/qt/player/swf_player.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,8 +8,8 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
-#include "app/player/player_files.h"
-#include "app/player/swf_fetch.h"
+#include "app/qt/player/player_files.h"
+#include "app/qt/player/swf_fetch.h"
 
 // Resources compiled into the library must be registered by hand, as nothing
 // else references their object file.

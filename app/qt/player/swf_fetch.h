@@ -1,5 +1,7 @@
 // Fetches a ".swf" file from its web address on behalf of the player page and
 // answers the page's request with it.
+// Not through RequestPage: this fetch must not block the window, answers a
+// request job some time later, and verifies certificates like the views do.
 #pragma once
 
 #include <QNetworkAccessManager>
