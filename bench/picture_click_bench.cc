@@ -12,7 +12,7 @@
 #include "app/handlers.h"
 #include "app/program_state.h"
 #include "app/qt/qt_toolkit.h"
-#include "app/qt/swf_player.h"
+#include "app/qt/player/swf_player.h"
 #include "app/qt/web_engine_setup.h"
 #include "app/toolkit.h"
 #include "app/window_definition.h"

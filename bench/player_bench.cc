@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/qt/swf_player.h"
+#include "app/qt/player/swf_player.h"
 #include "tests/app/player_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"

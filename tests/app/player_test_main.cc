@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "app/qt/swf_player.h"
+#include "app/qt/player/swf_player.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

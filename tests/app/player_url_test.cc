@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/player/player_files.h"
-#include "app/player/swf_fetch.h"
-#include "app/qt/swf_player.h"
+#include "app/qt/player/player_files.h"
+#include "app/qt/player/swf_fetch.h"
+#include "app/qt/player/swf_player.h"
 
 namespace modian {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/qt/swf_player.h"
+#include "app/qt/player/swf_player.h"
 
 namespace modian::test {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-#include "app/qt/swf_player.h"
+#include "app/qt/player/swf_player.h"
 #include "app/qt/web_engine_setup.h"
 
 int main(int argc, char** argv) {
