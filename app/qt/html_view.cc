@@ -1,12 +1,15 @@
 #include "app/qt/html_view.h"
 
+#include <QFont>
 #include <QPalette>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include "app/qt/player/swf_player.h"
-
+#include "app/qt/strip.h"
 #include "text/code_page.h"
 
 namespace modian {
@@ -17,6 +20,14 @@ const QUrl& BlankUrl() {
   static const QUrl blank(QStringLiteral("about:blank"));
   return blank;
 }
+
+bool IsSiteUrl(const QUrl& url) {
+  return url.scheme() == QLatin1String("http") ||
+         url.scheme() == QLatin1String("https");
+}
+
+// Chromium's code for a load that was given up for another one.
+constexpr int kNavigationAborted = -3;
 
 }  // namespace
 
@@ -73,6 +84,42 @@ HtmlView::HtmlView(QWebEngineProfile& profile, QWidget* parent)
   setAutoFillBackground(true);
   // A press on a view, enabled or not, must not drag the window.
   setAttribute(Qt::WA_NoMousePropagation);
+
+  sitePatience_.setSingleShot(true);
+  sitePatience_.setInterval(kSitePatienceMs);
+  connect(&sitePatience_, &QTimer::timeout, this, [this] {
+    if (page_ != nullptr) page_->triggerAction(QWebEnginePage::Stop);
+    ShowOfflinePage();
+  });
+
+  loadingHint_ = new QLabel(QStringLiteral("正在打开……"), this);
+  QFont hintFont(QStringLiteral("AR PL UKai CN"));
+  hintFont.setPixelSize(22);
+  loadingHint_->setFont(hintFont);
+  loadingHint_->setStyleSheet(QStringLiteral("color: #999999; background: #ffffff;"));
+  loadingHint_->setAlignment(Qt::AlignCenter);
+  loadingHint_->hide();
+}
+
+QRect HtmlView::ShownArea() const {
+  const QWidget* parent = parentWidget();
+  if (parent == nullptr) return rect();
+  QRect shown = geometry() & parent->rect();
+  // Siblings made later, or raised, lie above this view.
+  const QObjectList& siblings = parent->children();
+  for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i) {
+    const auto* strip = qobject_cast<const QWidget*>(siblings[i]);
+    if (strip == nullptr || strip->isHidden() ||
+        dynamic_cast<const Strip*>(strip) == nullptr) {
+      continue;
+    }
+    const QRect over = strip->geometry();
+    if (over.top() <= shown.top() && over.bottom() >= shown.top() &&
+        over.left() <= shown.left() && over.right() >= shown.right()) {
+      shown.setTop(over.bottom() + 1);
+    }
+  }
+  return shown.translated(-pos());
 }
 
 QWebEnginePage& HtmlView::Page() {
@@ -81,11 +128,70 @@ QWebEnginePage& HtmlView::Page() {
     // Given before the engine's view is shown, which would otherwise make a
     // page of its own in the default profile.
     page_ = new QWebEnginePage(&profile_, engine_);
+    connect(page_, &QWebEnginePage::loadingChanged, this,
+            &HtmlView::OnLoadingChanged);
+    // A new document's title arrives as soon as it is committed: the site
+    // has answered, however long the rest of the page takes.
+    connect(page_, &QWebEnginePage::titleChanged, this, [this] {
+      if (awaitingSite_ && IsSiteUrl(page_->history()->currentItem().url())) {
+        OnSiteAnswered();
+      }
+    });
     engine_->setPage(page_);
     engine_->setGeometry(rect());
     engine_->show();
+    loadingHint_->raise();
   }
   return *page_;
+}
+
+void HtmlView::Navigate(const QUrl& url) { Page().setUrl(url); }
+
+void HtmlView::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+  if (!awaitingSite_ || !IsSiteUrl(info.url())) return;
+  switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+      return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+      StopWaitingForSite();
+      return;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+      if (info.errorCode() == kNavigationAborted) return;
+      // A page the site sent is shown as sent, even an error page; but a
+      // picture that is not there is no picture.
+      if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain &&
+          offlinePage_ != OfflinePage::kPicture) {
+        StopWaitingForSite();
+        return;
+      }
+      ShowOfflinePage();
+      return;
+  }
+}
+
+void HtmlView::OnSiteAnswered() {
+  sitePatience_.stop();
+  loadingHint_->hide();
+}
+
+void HtmlView::StopWaitingForSite() {
+  awaitingSite_ = false;
+  OnSiteAnswered();
+}
+
+void HtmlView::ShowOfflinePage() {
+  StopWaitingForSite();
+  if (!offlinePage_) return;
+  Navigate(OfflinePageUrl(*offlinePage_, character_, ShownArea()));
+}
+
+void HtmlView::ShowOfflinePageSoon() {
+  // After the handler that wrote the address has placed the view, so the
+  // page is laid out where the window shows it.
+  QTimer::singleShot(0, this, [this, navigation = navigation_] {
+    if (navigation == navigation_) ShowOfflinePage();
+  });
 }
 
 void HtmlView::resizeEvent(QResizeEvent* event) {
@@ -93,18 +199,43 @@ void HtmlView::resizeEvent(QResizeEvent* event) {
   if (engine_ != nullptr) engine_->setGeometry(rect());
 }
 
-void HtmlView::SetAddress(const AnsiText& address) {
+void HtmlView::SetAddress(const AnsiText& address, const QString& character) {
   address_ = address;
+  character_ = character;
+  ++navigation_;
+  StopWaitingForSite();
   const QUrl url = NavigableUrl(address);
-  // A ".swf" address plays in the local player page, which fetches it.
-  const QUrl pageUrl = PageUrlFor(url);
-  if (pageUrl != url || url == BlankUrl()) {
-    Page().setUrl(pageUrl);
+  if (url == BlankUrl()) {
+    // An address that names no site cannot be loaded.
+    if (!address.empty() && offlinePage_) {
+      ShowOfflinePageSoon();
+    } else {
+      Navigate(url);
+    }
     return;
+  }
+  // A ".swf" address plays in the local player page, which fetches it and
+  // falls back on the stroke order by itself.
+  const QUrl pageUrl = PageUrlFor(url);
+  if (pageUrl != url) {
+    Navigate(offlinePage_ ? WithCharacter(pageUrl, character, ShownArea())
+                          : pageUrl);
+    return;
+  }
+  if (offlinePage_) {
+    awaitingSite_ = true;
+    sitePatience_.start();
+    QTimer::singleShot(0, this, [this, navigation = navigation_] {
+      if (navigation != navigation_ || !awaitingSite_) return;
+      const QRect shown = ShownArea();
+      loadingHint_->setGeometry(shown.isEmpty() ? rect() : shown);
+      loadingHint_->show();
+      loadingHint_->raise();
+    });
   }
   const AnsiText utf8 = AnsiToUtf8(address);
   if (KeepsAddressAsWritten(url, utf8)) {
-    Page().setUrl(url);
+    Navigate(url);
   } else {
     Page().setHtml(RedirectPage(utf8));
   }

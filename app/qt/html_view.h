@@ -1,13 +1,21 @@
 // An embedded web view navigated by writing its address. Until the first
 // address it is a white area like about:blank: the web engine's view, and
 // the renderer process it starts, are made only then.
+// A view given an offline page never shows the engine's error page: when its
+// address cannot be loaded, it shows the character from the program's data.
 #pragma once
 
+#include <QLabel>
+#include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <optional>
 
+#include "app/qt/player/offline_pages.h"
 #include "text/types.h"
 
+class QWebEngineLoadingInfo;
 class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -18,26 +26,54 @@ class HtmlView : public QWidget {
  public:
   HtmlView(QWebEngineProfile& profile, QWidget* parent);
 
+  // What the view shows for `character` when an address cannot be loaded:
+  // no answer within kSitePatienceMs, a network or certificate failure, an
+  // address that names no site; for the picture page also an HTTP error.
+  void SetOfflinePage(OfflinePage page) { offlinePage_ = page; }
+
   // Starts navigating to `address` and returns at once; the empty address
   // shows about:blank. The engine receives the address exactly as written:
-  // percent escapes are neither decoded nor re-encoded.
-  void SetAddress(const AnsiText& address);
+  // percent escapes are neither decoded nor re-encoded. `character` is what
+  // the address was built for, shown from the program's data if need be.
+  void SetAddress(const AnsiText& address, const QString& character = {});
   // What SetAddress was last given; empty until then.
   const AnsiText& Address() const { return address_; }
 
   // The engine's view; nullptr until the first address.
   QWebEngineView* Engine() const { return engine_; }
 
+  // The part of the view that the window shows, in the view's coordinates:
+  // inside the window and below any strip stacked over the view.
+  QRect ShownArea() const;
+
+  // As long as a site may take to start answering before the view gives up
+  // on it: the picture lookup's patience.
+  static constexpr int kSitePatienceMs = 15'000;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   QWebEnginePage& Page();
+  void Navigate(const QUrl& url);
+  void OnLoadingChanged(const QWebEngineLoadingInfo& info);
+  void OnSiteAnswered();
+  void ShowOfflinePage();
+  void ShowOfflinePageSoon();
+  void StopWaitingForSite();
 
   QWebEngineProfile& profile_;
   QWebEngineView* engine_ = nullptr;
   QWebEnginePage* page_ = nullptr;
   AnsiText address_;
+  QString character_;
+  std::optional<OfflinePage> offlinePage_;
+  // A site's page is on its way and its failure shows the offline page.
+  bool awaitingSite_ = false;
+  QTimer sitePatience_;
+  QLabel* loadingHint_ = nullptr;
+  // Drops an offline page asked for before the latest address.
+  unsigned navigation_ = 0;
 };
 
 // The URL for an address written to a view: about:blank for the empty text

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <unistd.h>
 
@@ -23,6 +25,17 @@
 #include "app/qt/player/swf_player.h"
 
 namespace modian {
+
+namespace {
+
+// What each view shows, from the program's own data, when its site fails.
+constexpr std::pair<Control, OfflinePage> kOfflinePages[] = {
+    {Control::超文本浏览框3, OfflinePage::kDictionary},
+    {Control::超文本浏览框1, OfflinePage::kAnimation},
+    {Control::超文本浏览框2, OfflinePage::kPicture},
+};
+
+}  // namespace
 
 QtToolkit::QtToolkit() = default;
 
@@ -45,6 +58,9 @@ void QtToolkit::LoadWindow(const WindowDefinition& window) {
   if (!profile_) {
     // No storage name: nothing is kept on disk between runs.
     profile_ = std::make_unique<QWebEngineProfile>();
+    // The views show the program's own pages instead.
+    profile_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled,
+                                       false);
     InstallSwfPlayer(*profile_);
     DrawLonePicturesAtTopLeft(*profile_);
   }
@@ -131,9 +147,14 @@ void QtToolkit::BuildControl(const ControlDefinition& row) {
       widget = button;
       break;
     }
-    case Kind::kHtmlView:
-      widget = new HtmlView(*profile_, parent);
+    case Kind::kHtmlView: {
+      auto* view = new HtmlView(*profile_, parent);
+      for (const auto& [control, page] : kOfflinePages) {
+        if (control == row.name) view->SetOfflinePage(page);
+      }
+      widget = view;
       break;
+    }
     case Kind::kEditField: {
       QLineEdit* field = CreateEditField(parent);
       field->setText(ToQString(row.text));
@@ -199,7 +220,12 @@ void QtToolkit::SetProperty(Control control, Property property,
       return;
     case Property::kAddress:
       if (!text) return;
-      if (auto* view = dynamic_cast<HtmlView*>(widget)) view->SetAddress(*text);
+      if (auto* view = dynamic_cast<HtmlView*>(widget)) {
+        // The handler built the address from the edit field's character.
+        const auto* field =
+            qobject_cast<const QLineEdit*>(Widget(Control::编辑框1));
+        view->SetAddress(*text, field != nullptr ? field->text() : QString());
+      }
       return;
   }
 }

@@ -8,6 +8,7 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
+#include "app/qt/player/character_reply.h"
 #include "app/qt/player/player_files.h"
 #include "app/qt/player/swf_fetch.h"
 
@@ -25,6 +26,10 @@ constexpr char kPagePath[] = "/play.html";
 // from the same origin as the page and no CORS header is needed from the site.
 constexpr char kSwfPath[] = "/swf";
 constexpr char kSourceKey[] = "src";
+// The program's own data on one character, for the pages that stand in for
+// the sites.
+constexpr char kCharacterPath[] = "/character";
+constexpr char kCharacterKey[] = "c";
 
 class PlayerSchemeHandler final : public QWebEngineUrlSchemeHandler {
  public:
@@ -49,6 +54,11 @@ class PlayerSchemeHandler final : public QWebEngineUrlSchemeHandler {
         return;
       }
       fetcher_.Start(address, job);
+      return;
+    }
+    if (url.path() == QLatin1String(kCharacterPath)) {
+      ReplyWithCharacter(
+          QUrlQuery(url).queryItemValue(kCharacterKey, QUrl::FullyDecoded), job);
       return;
     }
     ReplyWithPlayerFile(url.path(), job);
@@ -90,12 +100,17 @@ void InstallSwfPlayer(QWebEngineProfile& profile) {
   profile.installUrlSchemeHandler(kScheme, new PlayerSchemeHandler(profile));
 }
 
+QUrl PlayerFileUrl(const QString& path) {
+  QUrl url;
+  url.setScheme(kScheme);
+  url.setHost(kHost);
+  url.setPath(path);
+  return url;
+}
+
 QUrl PageUrlFor(const QUrl& address) {
   if (!PlayerSchemeHandler::IsPlayableAddress(address)) return address;
-  QUrl page;
-  page.setScheme(kScheme);
-  page.setHost(kHost);
-  page.setPath(kPagePath);
+  QUrl page = PlayerFileUrl(QLatin1String(kPagePath));
   // Every byte but the unreserved ones is escaped, so "&", "+" and "#" in
   // the address survive both QUrlQuery and the page's URLSearchParams.
   page.setQuery(QLatin1String(kSourceKey) + QLatin1Char('=') +

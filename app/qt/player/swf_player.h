@@ -21,6 +21,9 @@ void InstallSwfPlayer(QWebEngineProfile& profile);
 // any other address, the empty one included, unchanged.
 QUrl PageUrlFor(const QUrl& address);
 
+// The URL of the player's own file at `path` ("/strokes.html"…).
+QUrl PlayerFileUrl(const QString& path);
+
 // The address that a player page URL plays; the empty URL for any other URL.
 QUrl AddressPlayedBy(const QUrl& pageUrl);
 

@@ -33,11 +33,35 @@ function hasPlayableStage(metadata) {
       metadata.numFrames >= 1;
 }
 
-function showMessage(reason) {
-  console.error("modian player:", reason);
-  document.getElementById("stage").replaceChildren();
+function showMessage() {
   document.getElementById("message").hidden = false;
   document.body.dataset.state = "failed";
+}
+
+// Without its movie the panel draws the character's stroke order from the
+// program's own data, and says so only for a character that has none.
+async function showStrokesInstead(reason) {
+  console.error("modian player:", reason);
+  if (["fallback", "failed", "strokes"].includes(document.body.dataset.state)) return;
+  document.body.dataset.state = "fallback";
+  document.getElementById("stage").replaceChildren();
+  let entry = null;
+  try {
+    entry = await ModianStrokes.loadEntry(ModianStrokes.query("c"));
+  } catch (error) {
+    console.error("modian player:", error);
+  }
+  if (!entry || !entry.strokeOrder) {
+    showMessage();
+    return;
+  }
+  const panel = document.getElementById("strokes");
+  const area = ModianStrokes.placeInShownArea(panel);
+  const size = Math.floor(Math.min(area.width, area.height - 56) * 0.92);
+  const animation = ModianStrokes.animate(panel, entry, size);
+  panel.appendChild(ModianStrokes.replayButton(animation));
+  panel.hidden = false;
+  document.body.dataset.state = "strokes";
 }
 
 // Ruffle shows its own panic screen in English; the child sees ours instead.
@@ -47,7 +71,7 @@ function watchForPanic(player) {
   const observer = new MutationObserver(() => {
     if (root.querySelector("#panic")) {
       observer.disconnect();
-      showMessage("the emulator stopped");
+      showStrokesInstead("the emulator stopped");
     }
   });
   observer.observe(root, { childList: true, subtree: true });
@@ -62,9 +86,9 @@ async function play() {
   document.getElementById("stage").appendChild(player);
   watchForPanic(player);
   player.addEventListener("loadedmetadata", () => {
-    if (document.body.dataset.state === "failed") return;
+    if (document.body.dataset.state !== "loading") return;
     if (!hasPlayableStage(player.ruffle().metadata)) {
-      showMessage("the file's header is broken");
+      showStrokesInstead("the file's header is broken");
       return;
     }
     document.body.dataset.state = "playing";
@@ -76,4 +100,4 @@ async function play() {
 }
 
 document.body.dataset.state = "loading";
-play().catch(showMessage);
+play().catch(showStrokesInstead);

@@ -1,0 +1,156 @@
+"use strict";
+
+// Stroke order drawn from the data compiled into the program, for when the
+// web sites cannot be had. Shared by the offline pages and the player page.
+
+const ModianStrokes = (() => {
+  const kKaiFaces = '"AR PL UKai CN", "AR PL UKai", "KaiTi", serif';
+
+  const kMessages = {
+    empty: ["请先在方框里写一个字。", "写好以后，再点一下按钮。"],
+    unknown: ["查不到这个字。", "请换一个汉字试试。"],
+    noStrokes: ["这个字的笔顺还没有收录。", "请换一个字试试。"],
+  };
+
+  function query(name) {
+    return new URLSearchParams(location.search).get(name) || "";
+  }
+
+  // The part of the view the window shows, in page pixels: "x,y,w,h" in the
+  // "area" query; the whole view when it is missing.
+  function shownArea() {
+    const parts = query("area").split(",").map(Number);
+    if (parts.length === 4 && parts.every(Number.isFinite) && parts[2] > 0 && parts[3] > 0) {
+      return { x: parts[0], y: parts[1], width: parts[2], height: parts[3] };
+    }
+    return { x: 0, y: 0, width: window.innerWidth, height: window.innerHeight };
+  }
+
+  function placeInShownArea(element) {
+    const area = shownArea();
+    Object.assign(element.style, {
+      position: "absolute",
+      left: `${area.x}px`,
+      top: `${area.y}px`,
+      width: `${area.width}px`,
+      height: `${area.height}px`,
+    });
+    return area;
+  }
+
+  // The entry of `character`, or null when the program knows nothing of it.
+  async function loadEntry(character) {
+    if (!character) return null;
+    const response = await fetch("character?c=" + encodeURIComponent(character));
+    if (!response.ok) return null;
+    return response.json();
+  }
+
+  function messageElement(kind) {
+    const [headline, hint] = kMessages[kind];
+    const box = document.createElement("div");
+    box.className = "modian-message";
+    box.dataset.message = kind;
+    const first = document.createElement("p");
+    first.className = "headline";
+    first.textContent = headline;
+    const second = document.createElement("p");
+    second.className = "hint";
+    second.textContent = hint;
+    box.append(first, second);
+    return box;
+  }
+
+  function riceGrid(size) {
+    const ns = "http://www.w3.org/2000/svg";
+    const svg = document.createElementNS(ns, "svg");
+    svg.setAttribute("width", size);
+    svg.setAttribute("height", size);
+    svg.classList.add("grid");
+    const line = (x1, y1, x2, y2, dashed) => {
+      const element = document.createElementNS(ns, "line");
+      Object.entries({ x1, y1, x2, y2 }).forEach(([key, value]) => element.setAttribute(key, value));
+      element.setAttribute("stroke", "#e8a0a0");
+      element.setAttribute("stroke-width", dashed ? 1 : 2);
+      if (dashed) element.setAttribute("stroke-dasharray", "6 5");
+      svg.appendChild(element);
+    };
+    line(1, 1, size - 1, 1); line(size - 1, 1, size - 1, size - 1);
+    line(size - 1, size - 1, 1, size - 1); line(1, size - 1, 1, 1);
+    line(size / 2, 0, size / 2, size, true); line(0, size / 2, size, size / 2, true);
+    line(0, 0, size, size, true); line(size, 0, 0, size, true);
+    return svg;
+  }
+
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+  // Draws the strokes of `entry` one after another into a square of `size`
+  // pixels, pausing and starting again after the last. `replay()` starts over
+  // from the first stroke; `pause()` and `resume()` hold and release it.
+  function animate(container, entry, size) {
+    const box = document.createElement("div");
+    box.className = "strokes";
+    box.style.width = box.style.height = `${size}px`;
+    box.appendChild(riceGrid(size));
+    const canvas = document.createElement("div");
+    canvas.className = "writer";
+    box.appendChild(canvas);
+    container.appendChild(box);
+
+    const writer = HanziWriter.create(canvas, entry.character, {
+      width: size,
+      height: size,
+      padding: Math.round(size * 0.06),
+      showOutline: true,
+      showCharacter: false,
+      strokeColor: "#222222",
+      radicalColor: "#c0392b",
+      outlineColor: "#dddddd",
+      strokeAnimationSpeed: 1,
+      delayBetweenStrokes: 250,
+      charDataLoader: (_, onLoad) => onLoad(entry.strokeOrder),
+    });
+    const strokeCount = entry.strokeOrder.strokes.length;
+    let run = 0;
+    let paused = false;
+
+    async function loop(thisRun) {
+      while (thisRun === run) {
+        document.body.dataset.strokesDrawn = "0";
+        await writer.hideCharacter();
+        for (let stroke = 0; stroke < strokeCount && thisRun === run; ++stroke) {
+          await writer.animateStroke(stroke);
+          if (thisRun !== run) return;
+          document.body.dataset.strokesDrawn = String(stroke + 1);
+          await sleep(250);
+        }
+        document.body.dataset.loops = String(Number(document.body.dataset.loops || 0) + 1);
+        await sleep(1500);
+      }
+    }
+
+    function replay() {
+      run += 1;
+      paused = false;
+      loop(run);
+    }
+
+    replay();
+    return {
+      replay,
+      pause() { if (!paused) { paused = true; writer.pauseAnimation(); } },
+      resume() { if (paused) { paused = false; writer.resumeAnimation(); } },
+    };
+  }
+
+  function replayButton(animation) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = "replay";
+    button.textContent = "再看一遍";
+    button.addEventListener("click", () => animation.replay());
+    return button;
+  }
+
+  return { kKaiFaces, query, shownArea, placeInShownArea, loadEntry, messageElement, animate, replayButton };
+})();
