@@ -9,7 +9,7 @@ const ModianStrokes = (() => {
   const kMessages = {
     empty: ["请先在方框里写一个字。", "写好以后，再点一下按钮。"],
     unknown: ["查不到这个字。", "请换一个汉字试试。"],
-    noStrokes: ["这个字的笔顺还没有收录。", "请换一个字试试。"],
+    noStrokes: ["暂时没有这个字的笔顺。", "请换一个字试试。"],
   };
 
   function query(name) {

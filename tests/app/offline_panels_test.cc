@@ -1,0 +1,286 @@
+// With the sites out of reach, every panel teaches from the program's own
+// data: the entry, the stroke order drawn one stroke after another, and a
+// Chinese message where the data has nothing; never the engine's error page.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QLabel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/handlers.h"
+#include "app/qt/html_view.h"
+#include "app/qt/player/swf_player.h"
+#include "app/qt/qt_toolkit.h"
+#include "app/window_definition.h"
+#include "tests/app/player_view.h"
+
+namespace modian::test {
+namespace {
+
+using enum Control;
+
+QString Evaluate(QWebEngineView* engine, const QString& script) {
+  if (engine == nullptr) return {};
+  auto result = std::make_shared<std::optional<QString>>();
+  engine->page()->runJavaScript(script, [result](const QVariant& value) {
+    *result = value.toString();
+  });
+  WaitUntil([&] { return result->has_value(); }, 10'000);
+  return result->value_or(QString());
+}
+
+QString PageState(QWebEngineView* engine) {
+  return Evaluate(engine, "document.body ? document.body.dataset.state || '' : ''");
+}
+
+QString PageText(QWebEngineView* engine) {
+  return Evaluate(engine, "document.body ? document.body.innerText : ''");
+}
+
+// Ink of the strokes on screen: their black and red both have little green,
+// the grid, the outline and the paper much.
+int InkOnScreen(const QRect& globalArea) {
+  const QImage shot = QGuiApplication::primaryScreen()
+                          ->grabWindow(0, globalArea.x(), globalArea.y(),
+                                       globalArea.width(), globalArea.height())
+                          .toImage();
+  int ink = 0;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      if (qGreen(shot.pixel(x, y)) < 110) ++ink;
+    }
+  }
+  return ink;
+}
+
+enum class Panel { kDictionary, kAnimation, kPicture };
+
+struct PanelCase {
+  const char* name;
+  Panel panel;
+  const char16_t* character;
+  QString wantState;
+  std::vector<QString> wantTexts;
+};
+
+void PrintTo(const PanelCase& row, std::ostream* out) { *out << row.name; }
+
+class OfflinePanelTest : public testing::TestWithParam<PanelCase> {
+ protected:
+  void SetUp() override {
+    InstallToolkit(&toolkit_);
+    toolkit_.LoadWindow(MainWindowDefinition());
+    ASSERT_NE(toolkit_.Widget(MainWindow), nullptr);
+  }
+  void TearDown() override { InstallToolkit(nullptr); }
+
+  HtmlView* Open(Panel panel, const QString& character) {
+    qobject_cast<QLineEdit*>(toolkit_.Widget(编辑框1))->setText(character);
+    switch (panel) {
+      case Panel::kDictionary: OnDictionaryClicked(); return View(超文本浏览框3);
+      case Panel::kAnimation: OnAnimationClicked(); return View(超文本浏览框1);
+      case Panel::kPicture: OnPictureClicked(); return View(超文本浏览框2);
+    }
+    return nullptr;
+  }
+
+  HtmlView* View(Control control) const {
+    return dynamic_cast<HtmlView*>(toolkit_.Widget(control));
+  }
+
+  // Waits for the page to settle on anything but loading.
+  static QString SettledState(HtmlView* view) {
+    QString state;
+    WaitUntil(
+        [&] {
+          state = PageState(view->Engine());
+          return !state.isEmpty() && state != "loading" && state != "fallback";
+        },
+        40'000);
+    return state;
+  }
+
+  QtToolkit toolkit_;
+};
+
+TEST_P(OfflinePanelTest, ShowsTheCharacterFromTheProgramsData) {
+  const PanelCase& row = GetParam();
+  HtmlView* view = Open(row.panel, QString::fromUtf16(row.character));
+  ASSERT_NE(view, nullptr);
+  const AnsiText addressWritten = view->Address();
+
+  EXPECT_EQ(SettledState(view), row.wantState);
+  const QString text = PageText(view->Engine());
+  for (const QString& want : row.wantTexts) {
+    EXPECT_TRUE(text.contains(want)) << "missing " << want.toStdString()
+                                     << " in: " << text.toStdString();
+  }
+  EXPECT_EQ(view->Engine()->page()->url().scheme(), "modian-player");
+  // The view still reports the address the handler wrote.
+  EXPECT_EQ(view->Address(), addressWritten);
+}
+
+const QString kUnknown = "查不到这个字";
+const QString kNoStrokes = "暂时没有这个字的笔顺";
+const QString kNoAnimation = "这个字的笔顺动画没能打开";
+
+INSTANTIATE_TEST_SUITE_P(
+    Offline, OfflinePanelTest,
+    testing::Values(
+        PanelCase{"DictionarySpring", Panel::kDictionary, u"春", "entry",
+                  {"春", "chūn", "部首", "日", "9画", "再看一遍"}},
+        PanelCase{"DictionaryDragon", Panel::kDictionary, u"龍", "entry",
+                  {"lóng", "龍", "16画", "简体", "龙"}},
+        PanelCase{"DictionaryNang", Panel::kDictionary, u"齉",
+                  "entry-without-strokes", {"nàng", "鼻", "36画", kNoStrokes}},
+        PanelCase{"DictionarySymbol", Panel::kDictionary, u"Ⅻ", "message", {kUnknown}},
+        PanelCase{"AnimationSpring", Panel::kAnimation, u"春", "strokes", {"再看一遍"}},
+        PanelCase{"AnimationDragon", Panel::kAnimation, u"龍", "strokes", {"再看一遍"}},
+        PanelCase{"AnimationNang", Panel::kAnimation, u"齉", "failed", {kNoAnimation}},
+        PanelCase{"AnimationSymbol", Panel::kAnimation, u"Ⅻ", "failed", {kNoAnimation}},
+        PanelCase{"PictureSpring", Panel::kPicture, u"春", "strokes", {}},
+        PanelCase{"PictureDragon", Panel::kPicture, u"龍", "strokes", {}},
+        PanelCase{"PictureNang", Panel::kPicture, u"齉", "message", {kNoStrokes}},
+        PanelCase{"PictureSymbol", Panel::kPicture, u"Ⅻ", "message", {kUnknown}}),
+    [](const testing::TestParamInfo<PanelCase>& info) { return info.param.name; });
+
+using OfflineStrokesTest = OfflinePanelTest;
+
+// The strokes come onto the screen one after another, each adding ink, and
+// "再看一遍" starts again from the first.
+TEST_P(OfflineStrokesTest, StrokesAppearOneAfterAnother) {
+  HtmlView* view = Open(GetParam().panel, QStringLiteral("春"));
+  const QString state = SettledState(view);
+  ASSERT_EQ(state, GetParam().wantState);
+  const QRect shown = view->ShownArea();
+  const QRect global(view->mapToGlobal(shown.topLeft()), shown.size());
+
+  std::map<int, int> inkAtStroke;  // strokes drawn -> ink seen then
+  WaitUntil(
+      [&] {
+        const int drawn = PageState(view->Engine()) == state
+                              ? Evaluate(view->Engine(),
+                                         "document.body.dataset.strokesDrawn")
+                                    .toInt()
+                              : 0;
+        const int ink = InkOnScreen(global);
+        if (drawn > 0 && inkAtStroke.count(drawn) == 0) inkAtStroke[drawn] = ink;
+        return inkAtStroke.size() >= 6;
+      },
+      20'000);
+  ASSERT_GE(inkAtStroke.size(), 6u);
+  int previous = 0;
+  for (const auto& [drawn, ink] : inkAtStroke) {
+    EXPECT_GT(ink, previous) << "after stroke " << drawn;
+    previous = ink;
+  }
+
+  if (GetParam().panel == Panel::kAnimation) {
+    Evaluate(view->Engine(), "document.querySelector('.replay').click()");
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          return Evaluate(view->Engine(), "document.body.dataset.strokesDrawn")
+                     .toInt() <= 1;
+        },
+        5'000));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offline, OfflineStrokesTest,
+    testing::Values(PanelCase{"Animation", Panel::kAnimation, u"春", "strokes", {}},
+                    PanelCase{"Picture", Panel::kPicture, u"春", "strokes", {}},
+                    PanelCase{"Dictionary", Panel::kDictionary, u"春", "entry", {}}),
+    [](const testing::TestParamInfo<PanelCase>& info) { return info.param.name; });
+
+// A loopback site that answers each connection as told: never, or with
+// `reply` written out at once.
+class LoopbackSite {
+ public:
+  explicit LoopbackSite(QByteArray reply = {}) : reply_(std::move(reply)) {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        if (reply_.isEmpty()) continue;  // kept open, never answered
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+          socket->readAll();
+          socket->write(reply_);
+          socket->disconnectFromHost();
+        });
+      }
+    });
+  }
+  AnsiText Address() const {
+    return AnsiText("http://127.0.0.1:" + std::to_string(server_.serverPort()) +
+                    "/ZdSearch.asp?Query=%B4%BA");
+  }
+
+ private:
+  QByteArray reply_;
+  QTcpServer server_;
+};
+
+QWebEngineProfile& InstalledPlayer(QWebEngineProfile& profile) {
+  InstallSwfPlayer(profile);
+  return profile;
+}
+
+class DictionaryViewTest : public testing::Test {
+ protected:
+  DictionaryViewTest() : view_(InstalledPlayer(profile_), nullptr) {
+    view_.SetOfflinePage(OfflinePage::kDictionary);
+    view_.resize(840, 500);
+    view_.show();
+  }
+  QString State() { return PageState(view_.Engine()); }
+
+  QWebEngineProfile profile_;
+  HtmlView view_;
+};
+
+TEST_F(DictionaryViewTest, SiteThatNeverAnswersGivesTheEntryAfterItsPatience) {
+  LoopbackSite silent;
+  view_.SetAddress(silent.Address(), QStringLiteral("春"));
+  // Still waiting well inside the patience: no entry yet, and no white view.
+  WaitUntil([] { return false; }, HtmlView::kSitePatienceMs - 5'000);
+  EXPECT_NE(view_.Engine()->page()->url().scheme(), "modian-player");
+  const QLabel* hint = view_.findChild<QLabel*>();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), QStringLiteral("正在打开……"));
+
+  EXPECT_TRUE(WaitUntil([&] { return State() == "entry"; }, 15'000));
+  EXPECT_TRUE(PageText(view_.Engine()).contains("chūn"));
+  EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(DictionaryViewTest, ErrorPageTheSiteSendsIsShownAsSent) {
+  LoopbackSite notFound(
+      "HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\n"
+      "Connection: close\r\n\r\n<html><body id=site>没有这一页</body></html>");
+  view_.SetAddress(notFound.Address(), QStringLiteral("春"));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return Evaluate(view_.Engine(), "document.body ? document.body.id : ''") == "site"; },
+      10'000));
+  // Given time to change its mind, it keeps the site's page.
+  WaitUntil([] { return false; }, 1'000);
+  EXPECT_EQ(Evaluate(view_.Engine(), "document.body.id"), "site");
+  EXPECT_EQ(view_.Engine()->page()->url().scheme(), "http");
+}
+
+}  // namespace
+}  // namespace modian::test
