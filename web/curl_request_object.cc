@@ -11,12 +11,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "text/code_page.h"
 #include "text/cut.h"
+#include "web/internal/body_pieces.h"
+#include "web/internal/redirect_rule.h"
 #include "web/request_object.h"
 
 namespace modian {
@@ -118,6 +121,65 @@ using HeaderList = std::unique_ptr<curl_slist, SlistFree>;
 struct UrlFree {
   void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
+using ParsedUrl = std::unique_ptr<CURLU, UrlFree>;
+
+std::string UrlPart(const ParsedUrl& url, CURLUPart part,
+                    unsigned int flags = 0) {
+  char* text = nullptr;
+  if (curl_url_get(url.get(), part, &text, flags) != CURLUE_OK) return {};
+  std::string copy(text);
+  curl_free(text);
+  return copy;
+}
+
+// The address parsed, or nullptr when it is not an http or https address.
+ParsedUrl ParseWebUrl(const std::string& url) {
+  ParsedUrl parsed(curl_url());
+  if (url.empty() || !parsed ||
+      curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    return nullptr;
+  const std::string scheme = UrlPart(parsed, CURLUPART_SCHEME);
+  if (scheme != "http" && scheme != "https") return nullptr;
+  return parsed;
+}
+
+bool IsWebUrl(const std::string& url) { return ParseWebUrl(url) != nullptr; }
+
+// The address that a Location value leads to from `base`, resolved and
+// encoded as libcurl does when it follows one itself; empty when that is no
+// http or https address.
+std::string RedirectTarget(const std::string& base,
+                           const std::string& location) {
+  ParsedUrl parsed = ParseWebUrl(base);
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, location.c_str(),
+                              CURLU_URLENCODE | CURLU_ALLOW_SPACE) != CURLUE_OK)
+    return {};
+  const std::string target = UrlPart(parsed, CURLUPART_URL);
+  return IsWebUrl(target) ? target : std::string();
+}
+
+bool SameOrigin(const std::string& a, const std::string& b) {
+  const ParsedUrl first = ParseWebUrl(a);
+  const ParsedUrl second = ParseWebUrl(b);
+  return first && second &&
+         UrlPart(first, CURLUPART_SCHEME) == UrlPart(second, CURLUPART_SCHEME) &&
+         EqualsIgnoringCase(UrlPart(first, CURLUPART_HOST),
+                            UrlPart(second, CURLUPART_HOST)) &&
+         UrlPart(first, CURLUPART_PORT, CURLU_DEFAULT_PORT) ==
+             UrlPart(second, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+}
+
+// The code in a status line such as "HTTP/1.1 301 Moved"; 0 when it has none.
+int StatusCodeIn(std::string_view statusLine) {
+  const std::size_t space = statusLine.find(' ');
+  if (space == std::string_view::npos || statusLine.size() < space + 4) return 0;
+  int code = 0;
+  for (const char digit : statusLine.substr(space + 1, 3)) {
+    if (digit < '0' || digit > '9') return 0;
+    code = 10 * code + (digit - '0');
+  }
+  return code;
+}
 
 // False when libcurl could not take the line; the list is kept as it was.
 bool Append(HeaderList& list, const std::string& line) {
@@ -132,10 +194,39 @@ struct RequestHeader {
   std::string name;   // ASCII token
   std::string value;  // UTF-8
 };
+using RequestHeaders = std::vector<RequestHeader>;
+
+bool HasHeader(const RequestHeaders& headers, std::string_view name) {
+  return std::any_of(headers.begin(), headers.end(),
+                     [&](const RequestHeader& header) {
+                       return EqualsIgnoringCase(header.name, name);
+                     });
+}
+
+void RemoveHeader(RequestHeaders& headers, std::string_view name) {
+  std::erase_if(headers, [&](const RequestHeader& header) {
+    return EqualsIgnoringCase(header.name, name);
+  });
+}
+
+// A status line and the header lines after it, without their line ends.
+struct ResponseHead {
+  std::string statusLine;
+  std::vector<std::string> lines;
+
+  std::string Location() const {
+    for (const std::string& line : lines) {
+      if (EqualsIgnoringCase(std::string_view(line).substr(0, 9), "Location:"))
+        return WithoutBlanks(std::string_view(line).substr(9));
+    }
+    return {};
+  }
+};
 
 class CurlRequestObject final : public RequestObject {
  public:
-  CurlRequestObject() : curl_(curl_easy_init()) {}
+  explicit CurlRequestObject(std::size_t bodyLimitBytes)
+      : curl_(curl_easy_init()), bodyLimitBytes_(bodyLimitBytes) {}
   ~CurlRequestObject() override {
     if (curl_) curl_easy_cleanup(curl_);
   }
@@ -221,12 +312,14 @@ class CurlRequestObject final : public RequestObject {
     Perform(bodyBytes);
   }
 
-  ByteBlock ResponseBody() override { return responded_ ? body_ : ByteBlock(); }
+  ByteBlock ResponseBody() override {
+    return responded_ ? body_.Joined() : ByteBlock();
+  }
 
   AnsiText GetAllResponseHeaders() override {
     if (!responded_) return AnsiText();
     std::string all;
-    for (const std::string& line : headerLines_) {
+    for (const std::string& line : head_.lines) {
       all += line;
       all += "\r\n";
     }
@@ -239,37 +332,18 @@ class CurlRequestObject final : public RequestObject {
   AnsiText StatusText() override {
     if (!responded_) return AnsiText();
     // "HTTP/1.1 404 Not Found": the reason follows the second space.
-    const std::size_t code = statusLine_.find(' ');
+    const std::string& statusLine = head_.statusLine;
+    const std::size_t code = statusLine.find(' ');
     if (code == std::string::npos) return AnsiText();
-    const std::size_t reason = statusLine_.find(' ', code + 1);
+    const std::size_t reason = statusLine.find(' ', code + 1);
     if (reason == std::string::npos) return AnsiText();
-    return ReceivedText(statusLine_.substr(reason + 1));
+    return ReceivedText(statusLine.substr(reason + 1));
   }
 
  private:
   enum class Phase { kConnecting, kSending, kReceiving };
-
-  bool IsWebUrl(const std::string& url) const {
-    if (url.empty()) return false;
-    std::unique_ptr<CURLU, UrlFree> parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) !=
-                       CURLUE_OK)
-      return false;
-    char* scheme = nullptr;
-    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK)
-      return false;
-    const std::string_view name(scheme);
-    const bool web = name == "http" || name == "https";
-    curl_free(scheme);
-    return web;
-  }
-
-  bool HasHeader(std::string_view name) const {
-    return std::any_of(headers_.begin(), headers_.end(),
-                       [&](const RequestHeader& header) {
-                         return EqualsIgnoringCase(header.name, name);
-                       });
-  }
+  enum class Outcome { kFailed, kAnswered, kRedirected };
+  using Deadline = std::optional<Clock::time_point>;
 
   int ConnectLimitMs() const {
     if (resolveMs_ == kUnlimited || connectMs_ == kUnlimited) return kUnlimited;
@@ -277,19 +351,31 @@ class CurlRequestObject final : public RequestObject {
                                              : resolveMs_ + connectMs_;
   }
 
+  // Each phase's time-out counts from its last progress, so without an end
+  // to the whole a site that trickles could hold the request for ever. None
+  // when some phase may take as long as it likes.
+  Deadline WholeRequestDeadline() const {
+    if (std::min({resolveMs_, connectMs_, sendMs_, receiveMs_}) == kUnlimited)
+      return std::nullopt;
+    const int longest = std::max({resolveMs_, connectMs_, sendMs_, receiveMs_});
+    return Clock::now() + 2 * std::chrono::milliseconds(longest);
+  }
+
   void ForgetResponse() {
     responded_ = false;
-    body_.clear();
-    headerLines_.clear();
-    statusLine_.clear();
+    body_.Clear();
+    head_ = {};
+    tunnelHead_ = {};
     status_ = 0;
+    redirectTo_.clear();
   }
 
   // Builds the two header lists. Proxy-Authorization goes only to a proxy:
   // in a plain proxied request libcurl sends both lists, in a CONNECT only
   // the proxy's, and to a server directly only the server's.
-  bool BuildHeaderLists(bool withBody, HeaderList& server, HeaderList& proxy) {
-    for (const RequestHeader& header : headers_) {
+  static bool BuildHeaderLists(const RequestHeaders& headers, bool withBody,
+                               HeaderList& server, HeaderList& proxy) {
+    for (const RequestHeader& header : headers) {
       HeaderList& list =
           EqualsIgnoringCase(header.name, "Proxy-Authorization") ? proxy
                                                                  : server;
@@ -297,38 +383,74 @@ class CurlRequestObject final : public RequestObject {
     }
     // "Name:" keeps libcurl from adding a header of its own.
     for (const char* own : {"Accept", "Expect"}) {
-      if (!HasHeader(own) && !Append(server, std::string(own) + ":"))
+      if (!HasHeader(headers, own) && !Append(server, std::string(own) + ":"))
         return false;
     }
-    if (withBody && !HasHeader("Content-Type") &&
+    if (withBody && !HasHeader(headers, "Content-Type") &&
         !Append(server, "Content-Type:"))
       return false;
     return Append(proxy, "Proxy-Connection:");
   }
 
-  void Perform(const ByteBlock& body) {
-    ForgetResponse();
-    requestBody_ = body;
-    curl_easy_reset(curl_);
+  // Redirects are followed here rather than by libcurl, which keeps a
+  // method of the caller's while it drops the body.
+  void Perform(ByteBlock body) {
+    const Deadline deadline = WholeRequestDeadline();
+    std::string method = method_;
+    std::string url = url_;
+    RequestHeaders headers = headers_;
+    for (int redirects = 0;; ++redirects) {
+      if (PerformOnce(method, url, headers, body, deadline) !=
+          Outcome::kRedirected)
+        return;
+      const std::string target = RedirectTarget(url, redirectTo_);
+      if (redirects == kMaxRedirects || target.empty()) {
+        ForgetResponse();
+        return;
+      }
+      if (RedirectTurnsIntoGet(StatusCodeIn(head_.statusLine), method)) {
+        method = "GET";
+        body.clear();
+        RemoveHeader(headers, "Content-Type");
+      }
+      if (!SameOrigin(url, target)) {
+        for (const char* name : {"Authorization", "Cookie", "Host"})
+          RemoveHeader(headers, name);
+      }
+      url = target;
+    }
+  }
 
-    const bool head = method_ == "HEAD";
+  Outcome PerformOnce(const std::string& method, const std::string& url,
+                      const RequestHeaders& headers, const ByteBlock& body,
+                      const Deadline& deadline) {
+    ForgetResponse();
+    curl_easy_reset(curl_);
+    long remainingMs = 0;
+    if (deadline) {
+      remainingMs = static_cast<long>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(*deadline -
+                                                                Clock::now())
+              .count());
+      if (remainingMs <= 0) return Outcome::kFailed;
+    }
+
+    const bool head = method == "HEAD";
     const bool withBody =
-        !head && (!body.empty() || method_ == "POST" || method_ == "PUT");
+        !head && (!body.empty() || method == "POST" || method == "PUT");
     HeaderList serverHeaders, proxyHeaders;
-    if (!BuildHeaderLists(withBody, serverHeaders, proxyHeaders)) return;
+    if (!BuildHeaderLists(headers, withBody, serverHeaders, proxyHeaders))
+      return Outcome::kFailed;
 
     bool ok = true;
     const auto set = [&](CURLoption option, auto value) {
       ok = ok && curl_easy_setopt(curl_, option, value) == CURLE_OK;
     };
-    set(CURLOPT_URL, url_.c_str());
+    set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     set(CURLOPT_NOSIGNAL, 1L);
     // HTTP/2 would hand the header names back in lower case.
     set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    set(CURLOPT_FOLLOWLOCATION, followRedirects_ ? 1L : 0L);
-    set(CURLOPT_MAXREDIRS, static_cast<long>(kMaxRedirects));
     set(CURLOPT_SSL_VERIFYPEER,
         (sslIgnoreFlags_ & kChainIgnoreFlags) == kChainIgnoreFlags ? 0L : 1L);
     set(CURLOPT_SSL_VERIFYHOST,
@@ -339,23 +461,22 @@ class CurlRequestObject final : public RequestObject {
     } else if (proxySetting_ == kProxyDirect) {
       set(CURLOPT_PROXY, "");
     }
-    set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     set(CURLOPT_HEADEROPT, static_cast<long>(CURLHEADER_SEPARATE));
     set(CURLOPT_HTTPHEADER, serverHeaders.get());
     set(CURLOPT_PROXYHEADER, proxyHeaders.get());
     set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(ConnectLimitMs()));
+    if (deadline) set(CURLOPT_TIMEOUT_MS, remainingMs);
 
     if (head) {
       set(CURLOPT_NOBODY, 1L);
     } else if (withBody) {
-      set(CURLOPT_POSTFIELDSIZE_LARGE,
-          static_cast<curl_off_t>(requestBody_.size()));
-      set(CURLOPT_POSTFIELDS, requestBody_.data());
-      if (method_ != "POST") set(CURLOPT_CUSTOMREQUEST, method_.c_str());
-    } else if (method_ == "GET") {
+      set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+      set(CURLOPT_POSTFIELDS, body.data());
+      if (method != "POST") set(CURLOPT_CUSTOMREQUEST, method.c_str());
+    } else if (method == "GET") {
       set(CURLOPT_HTTPGET, 1L);
     } else {
-      set(CURLOPT_CUSTOMREQUEST, method_.c_str());
+      set(CURLOPT_CUSTOMREQUEST, method.c_str());
     }
 
     set(CURLOPT_WRITEFUNCTION, &CurlRequestObject::OnBody);
@@ -367,7 +488,7 @@ class CurlRequestObject final : public RequestObject {
     set(CURLOPT_XFERINFOFUNCTION, &CurlRequestObject::OnProgress);
     set(CURLOPT_XFERINFODATA, this);
     set(CURLOPT_NOPROGRESS, 0L);
-    if (!ok) return;
+    if (!ok) return Outcome::kFailed;
 
     phase_ = Phase::kConnecting;
     phaseStart_ = lastActivity_ = Clock::now();
@@ -379,14 +500,25 @@ class CurlRequestObject final : public RequestObject {
     const bool answered =
         result == CURLE_OK &&
         curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK;
+    long tunnelStatus = 0;
+    curl_easy_getinfo(curl_, CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
     // The options point into this call's header lists.
     curl_easy_reset(curl_);
-    if (!answered) {
+
+    if (!redirectTo_.empty()) return Outcome::kRedirected;
+    if (answered) {
+      status_ = status;
+    } else if (tunnelStatus >= 300) {
+      // The proxy refused the tunnel: its answer is the response.
+      head_ = std::move(tunnelHead_);
+      body_.Clear();
+      status_ = tunnelStatus;
+    } else {
       ForgetResponse();
-      return;
+      return Outcome::kFailed;
     }
-    status_ = status;
     responded_ = true;
+    return Outcome::kAnswered;
   }
 
   static bool Exceeded(Clock::time_point since, int limitMs) {
@@ -396,10 +528,13 @@ class CurlRequestObject final : public RequestObject {
 
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
     auto& object = *static_cast<CurlRequestObject*>(self);
+    const std::size_t length = size * count;
     object.lastActivity_ = Clock::now();
     object.phase_ = Phase::kReceiving;
-    object.body_.insert(object.body_.end(), data, data + size * count);
-    return size * count;
+    // Taking less than offered ends the transfer as failed.
+    if (length > object.bodyLimitBytes_ - object.body_.size()) return 0;
+    object.body_.Append(std::string_view(data, length));
+    return length;
   }
 
   static size_t OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -407,26 +542,25 @@ class CurlRequestObject final : public RequestObject {
     object.lastActivity_ = Clock::now();
     const std::string_view line =
         WithoutLineEnd(std::string_view(data, size * count));
+    // Before the connection is ready only a proxy answers, to the CONNECT.
+    const bool fromProxy = object.phase_ == Phase::kConnecting;
+    ResponseHead& head = fromProxy ? object.tunnelHead_ : object.head_;
     if (line.substr(0, 5) == "HTTP/") {
-      // Each new response (a redirect's target, or the final answer after a
-      // 100 Continue) replaces what came before.
-      object.headerLines_.clear();
-      object.body_.clear();
-      object.statusLine_ = std::string(line);
+      // The final answer after a 100 Continue replaces it.
+      head = ResponseHead{std::string(line), {}};
+      if (!fromProxy) object.body_.Clear();
       object.inHeaders_ = true;
-      object.redirecting_ = false;
     } else if (line.empty()) {
       object.inHeaders_ = false;
-      if (object.redirecting_) {
-        object.phase_ = Phase::kConnecting;
-        object.phaseStart_ = object.lastActivity_;
+      if (!fromProxy && object.followRedirects_ &&
+          IsFollowedRedirect(StatusCodeIn(head.statusLine))) {
+        object.redirectTo_ = head.Location();
+        // A redirect's body is of no use, and could be endless: ending the
+        // transfer here lets the next request start at once.
+        if (!object.redirectTo_.empty()) return 0;
       }
     } else if (object.inHeaders_) {
-      object.headerLines_.emplace_back(line);
-      if (object.followRedirects_ && object.statusLine_.size() > 9 &&
-          object.statusLine_[9] == '3' &&
-          EqualsIgnoringCase(line.substr(0, 9), "Location:"))
-        object.redirecting_ = true;
+      head.lines.emplace_back(line);
     }
     return size * count;
   }
@@ -467,6 +601,7 @@ class CurlRequestObject final : public RequestObject {
   }
 
   CURL* curl_;
+  const std::size_t bodyLimitBytes_;
 
   int resolveMs_ = kDefaultResolveMs;
   int connectMs_ = kDefaultConnectMs;
@@ -480,14 +615,16 @@ class CurlRequestObject final : public RequestObject {
   bool opened_ = false;
   std::string method_;
   std::string url_;
-  std::vector<RequestHeader> headers_;
-  ByteBlock requestBody_;
+  RequestHeaders headers_;
 
   bool responded_ = false;
-  ByteBlock body_;
-  std::vector<std::string> headerLines_;
-  std::string statusLine_;
+  ResponseHead head_;
+  // The proxy's answer to CONNECT, kept apart from the site's response.
+  ResponseHead tunnelHead_;
+  BodyPieces body_;
   long status_ = 0;
+  // The Location of a redirect that ended the last transfer.
+  std::string redirectTo_;
 
   Phase phase_ = Phase::kConnecting;
   Clock::time_point phaseStart_;
@@ -495,15 +632,14 @@ class CurlRequestObject final : public RequestObject {
   curl_off_t lastUploaded_ = 0;
   curl_off_t lastDownloaded_ = 0;
   bool inHeaders_ = false;
-  bool redirecting_ = false;
 };
 
 }  // namespace
 
-std::shared_ptr<RequestObject> CreateRequestObject() {
+std::shared_ptr<RequestObject> CreateRequestObject(std::size_t bodyLimitBytes) {
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   if (!initialised) return nullptr;
-  auto object = std::make_shared<CurlRequestObject>();
+  auto object = std::make_shared<CurlRequestObject>(bodyLimitBytes);
   if (!object->HasHandle()) return nullptr;
   return object;
 }

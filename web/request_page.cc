@@ -100,7 +100,7 @@ void SetHeaderLines(RequestObject& request, std::string_view headers) {
 }  // namespace
 
 ByteBlock RequestPage(std::string_view url, const RequestPageOptions& options) {
-  return RequestPage(url, options, CreateRequestObject);
+  return RequestPage(url, options, [] { return CreateRequestObject(); });
 }
 
 ByteBlock RequestPage(std::string_view url, const RequestPageOptions& options,

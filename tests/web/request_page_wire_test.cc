@@ -219,12 +219,13 @@ TEST(RequestPageWire, BrokenServersEndWithAnEmptyBodyAndStatusZero) {
 }
 
 TEST(RequestPageWire, SlowButSteadyServerIsNotCutOff) {
+  // Longer in all than the time-out, shorter than twice the time-out.
   Reply reply{{{0, "HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n"}}};
-  for (const char c : std::string("steady")) reply.steps.push_back({400, {c}});
+  for (const char c : std::string("steady")) reply.steps.push_back({500, {c}});
   RawHttpServer server([&](const RawRequest&) { return reply; });
   int status = 0;
   const ByteBlock body =
-      RequestPage(server.Url("/"), {.statusCode = &status, .timeoutSeconds = 1});
+      RequestPage(server.Url("/"), {.statusCode = &status, .timeoutSeconds = 2});
   EXPECT_EQ(std::string(body.begin(), body.end()), "steady");
   EXPECT_EQ(status, 200);
 }

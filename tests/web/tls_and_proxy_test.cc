@@ -136,6 +136,7 @@ RawHttpServer CheckingProxy(int tlsPort) {
 struct ProxyOutcome {
   std::string body;
   int status = -1;
+  AnsiText headers = "old";
 };
 
 ProxyOutcome ThroughProxy(const RawHttpServer& proxy, const std::string& url,
@@ -144,7 +145,8 @@ ProxyOutcome ThroughProxy(const RawHttpServer& proxy, const std::string& url,
   AnsiText cookies = "a=1";
   ProxyOutcome outcome;
   const ByteBlock body = RequestPage(
-      url, {.cookies = &cookies, .statusCode = &outcome.status,
+      url, {.cookies = &cookies, .responseHeaders = &outcome.headers,
+            .statusCode = &outcome.status,
             .proxy = "127.0.0.1:" + std::to_string(proxy.Port()),
             .timeoutSeconds = 5, .proxyUser = user, .proxyPassword = password,
             .proxyAuthMode = authMode});
@@ -199,12 +201,16 @@ TEST(RequestPageProxy, HttpsGoesThroughAnAuthenticatedTunnel) {
                                           target + "\r\n" + kCredentials + "\r\n");
 }
 
-TEST(RequestPageProxy, RefusedTunnelEndsWithNothing) {
+TEST(RequestPageProxy, RefusedTunnelGivesTheProxysStatusAndHeaders) {
   HttpsServer origin(TestCertificates().rightName);
   RawHttpServer proxy = CheckingProxy(origin.Port());
   const ProxyOutcome outcome = ThroughProxy(proxy, origin.Url(), "user", "wrong");
+  EXPECT_EQ(outcome.status, 407);
+  EXPECT_EQ(outcome.headers,
+            "Content-Length: 11\r\nConnection: close\r\n"
+            "Proxy-Authenticate: Basic realm=\"t\"\r\n\r\n");
+  // The proxy's body to a refused CONNECT is not the site's page.
   EXPECT_EQ(outcome.body, "");
-  EXPECT_EQ(outcome.status, 0);
 }
 
 }  // namespace
