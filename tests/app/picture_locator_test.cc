@@ -152,6 +152,34 @@ TEST_F(PictureLookup, SiteThatHangsUpLeavesHttpGif) {
   EXPECT_TRUE(StrokeQueryUrl->ends_with("/mandarin.php?q=%E6%98%A5"));
 }
 
+TEST_F(PictureLookup, KeepsAPageOfUpTo16MegabytesAndNoMore) {
+  constexpr std::size_t kLimit = 16 << 20;
+  const std::string page = Fixture("worked_example.html");
+  const AnsiText found = "http://stroke.example/gif/" + Gbk("春") + ".gif";
+  const struct {
+    const char* name;
+    std::size_t size;
+    bool announced;
+    AnsiText want;
+  } cases[] = {
+      {"announced, at the limit", kLimit, true, found},
+      {"announced, one byte over", kLimit + 1, true, "http.gif"},
+      {"until close, at the limit", kLimit, false, found},
+      {"until close, one byte over", kLimit + 1, false, "http.gif"},
+  };
+  for (const auto& c : cases) {
+    const std::string body = page + std::string(c.size - page.size(), ' ');
+    TheSite().Answer(
+        c.announced
+            ? Page("HTTP/1.1 200 OK", body)
+            : site::Reply{.steps = {{.bytes = "HTTP/1.1 200 OK\r\n"
+                                              "Connection: close\r\n\r\n" +
+                                              body}}});
+    LocateStrokePicture();
+    EXPECT_EQ(StrokeImageUrl, c.want) << c.name;
+  }
+}
+
 TEST_F(PictureLookup, EmptyEditFieldAsksWithAnEmptyQuery) {
   toolkit_.state[Control::编辑框1].text = "";
   TheSite().Answer(Page("HTTP/1.1 200 OK", Fixture("bare_markers.html")));
