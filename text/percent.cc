@@ -85,7 +85,9 @@ AnsiText UrlDecode(std::string_view text, UrlDecodeOptions options) {
     }
   }
   decoded.resize(out - decoded.data());
-  return options.viaUtf8 ? Utf8ToAnsi(decoded) : decoded;
+  // Not through ?:, which would copy `decoded` instead of moving it out.
+  if (options.viaUtf8) return Utf8ToAnsi(decoded);
+  return decoded;
 }
 
 }  // namespace modian
