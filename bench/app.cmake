@@ -10,3 +10,10 @@ if(MODIAN_BUILD_APP)
     MODIAN_BARE_WINDOW="$<TARGET_FILE:modian_bare_window>")
   add_dependencies(modian_startup_bench modian modian_bare_window)
 endif()
+
+# The stroke order shown when the animation's file host is refused.
+if(MODIAN_BUILD_APP)
+  add_executable(modian_offline_strokes_bench offline_strokes_bench.cc)
+  target_link_libraries(modian_offline_strokes_bench PRIVATE
+    modian_app_qt benchmark::benchmark)
+endif()

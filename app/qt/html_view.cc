@@ -52,13 +52,14 @@ bool KeepsAddressAsWritten(const QUrl& url, std::string_view utf8Address) {
          utf8Address;
 }
 
-QString RedirectPage(std::string_view utf8Address) {
-  const QString address = QString::fromUtf8(
-      utf8Address.data(), static_cast<qsizetype>(utf8Address.size()));
+namespace {
+
+// A JavaScript string literal of `text`, safe anywhere in a page or script.
+QString JsStringLiteral(const QString& text) {
   QString literal;
-  literal.reserve(address.size() * 6 + 2);
+  literal.reserve(text.size() * 6 + 2);
   literal += QLatin1Char('"');
-  for (const QChar unit : address) {
+  for (const QChar unit : text) {
     const char16_t code = unit.unicode();
     const bool plain = (code >= u'0' && code <= u'9') ||
                        (code >= u'A' && code <= u'Z') ||
@@ -72,8 +73,17 @@ QString RedirectPage(std::string_view utf8Address) {
     }
   }
   literal += QLatin1Char('"');
+  return literal;
+}
+
+}  // namespace
+
+QString RedirectPage(std::string_view utf8Address) {
+  const QString address = QString::fromUtf8(
+      utf8Address.data(), static_cast<qsizetype>(utf8Address.size()));
   return QStringLiteral("<!DOCTYPE html><html><head><script>location.replace(") +
-         literal + QStringLiteral(");</script></head><body></body></html>");
+         JsStringLiteral(address) +
+         QStringLiteral(");</script></head><body></body></html>");
 }
 
 HtmlView::HtmlView(QWebEngineProfile& profile, QWidget* parent)
@@ -130,6 +140,8 @@ QWebEnginePage& HtmlView::Page() {
     page_ = new QWebEnginePage(&profile_, engine_);
     connect(page_, &QWebEnginePage::loadingChanged, this,
             &HtmlView::OnLoadingChanged);
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this,
+            [this] { playerReady_ = false; });
     // A new document's title arrives as soon as it is committed: the site
     // has answered, however long the rest of the page takes.
     connect(page_, &QWebEnginePage::titleChanged, this, [this] {
@@ -145,9 +157,19 @@ QWebEnginePage& HtmlView::Page() {
   return *page_;
 }
 
-void HtmlView::Navigate(const QUrl& url) { Page().setUrl(url); }
+void HtmlView::Navigate(const QUrl& url) {
+  playerReady_ = false;
+  Page().setUrl(url);
+}
 
 void HtmlView::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+  if (IsPlayerPageUrl(info.url())) {
+    playerReady_ = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+    return;
+  }
+  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+    playerReady_ = false;
+  }
   if (!awaitingSite_ || !IsSiteUrl(info.url())) return;
   switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
@@ -208,6 +230,7 @@ void HtmlView::SetAddress(const AnsiText& address, const QString& character) {
   if (url == BlankUrl()) {
     // An address that names no site cannot be loaded.
     if (!address.empty() && offlinePage_) {
+      Page();
       ShowOfflinePageSoon();
     } else {
       Navigate(url);
@@ -218,8 +241,17 @@ void HtmlView::SetAddress(const AnsiText& address, const QString& character) {
   // falls back on the stroke order by itself.
   const QUrl pageUrl = PageUrlFor(url);
   if (pageUrl != url) {
-    Navigate(offlinePage_ ? WithCharacter(pageUrl, character, ShownArea())
-                          : pageUrl);
+    const QUrl playing =
+        offlinePage_ ? WithCharacter(pageUrl, character, ShownArea()) : pageUrl;
+    if (playerReady_) {
+      // The live player takes the next file without loading itself again.
+      page_->runJavaScript(
+          QStringLiteral("modianOpen(%1)")
+              .arg(JsStringLiteral(QLatin1Char('?') +
+                                   playing.query(QUrl::FullyEncoded))));
+    } else {
+      Navigate(playing);
+    }
     return;
   }
   if (offlinePage_) {
@@ -237,6 +269,7 @@ void HtmlView::SetAddress(const AnsiText& address, const QString& character) {
   if (KeepsAddressAsWritten(url, utf8)) {
     Navigate(url);
   } else {
+    playerReady_ = false;
     Page().setHtml(RedirectPage(utf8));
   }
 }

@@ -72,6 +72,8 @@ class HtmlView : public QWidget {
   bool awaitingSite_ = false;
   QTimer sitePatience_;
   QLabel* loadingHint_ = nullptr;
+  // The player page is loaded and takes the next ".swf" in place.
+  bool playerReady_ = false;
   // Drops an offline page asked for before the latest address.
   unsigned navigation_ = 0;
 };

@@ -79,7 +79,8 @@ struct PanelCase {
 
 void PrintTo(const PanelCase& row, std::ostream* out) { *out << row.name; }
 
-class OfflinePanelTest : public testing::TestWithParam<PanelCase> {
+// The program's window, with its panels opened by their handlers.
+class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
     InstallToolkit(&toolkit_);
@@ -116,6 +117,9 @@ class OfflinePanelTest : public testing::TestWithParam<PanelCase> {
 
   QtToolkit toolkit_;
 };
+
+class OfflinePanelTest : public WindowTest,
+                         public testing::WithParamInterface<PanelCase> {};
 
 TEST_P(OfflinePanelTest, ShowsTheCharacterFromTheProgramsData) {
   const PanelCase& row = GetParam();
@@ -169,15 +173,19 @@ TEST_P(OfflineStrokesTest, StrokesAppearOneAfterAnother) {
   const QRect shown = view->ShownArea();
   const QRect global(view->mapToGlobal(shown.topLeft()), shown.size());
 
-  std::map<int, int> inkAtStroke;  // strokes drawn -> ink seen then
+  // Strokes drawn -> ink seen then, over the first round only.
+  std::map<int, int> inkAtStroke;
   WaitUntil(
       [&] {
-        const int drawn = PageState(view->Engine()) == state
-                              ? Evaluate(view->Engine(),
-                                         "document.body.dataset.strokesDrawn")
-                                    .toInt()
-                              : 0;
+        const QStringList progress =
+            Evaluate(view->Engine(),
+                     "[document.body.dataset.strokesDrawn || 0,"
+                     " document.body.dataset.loops || 0].join(' ')")
+                .split(' ');
+        const int drawn = progress.value(0).toInt();
+        const bool firstRound = progress.value(1).toInt() == 0;
         const int ink = InkOnScreen(global);
+        if (!firstRound) return true;
         if (drawn > 0 && inkAtStroke.count(drawn) == 0) inkAtStroke[drawn] = ink;
         return inkAtStroke.size() >= 6;
       },
@@ -206,6 +214,27 @@ INSTANTIATE_TEST_SUITE_P(
                     PanelCase{"Picture", Panel::kPicture, u"春", "strokes", {}},
                     PanelCase{"Dictionary", Panel::kDictionary, u"春", "entry", {}}),
     [](const testing::TestParamInfo<PanelCase>& info) { return info.param.name; });
+
+// A second opening hands the live player page the next file: the same
+// document, now for the new character, with nothing of the last one left.
+TEST_F(WindowTest, ReopenedAnimationReusesThePlayerForTheNextCharacter) {
+  HtmlView* view = Open(Panel::kAnimation, QStringLiteral("春"));
+  ASSERT_EQ(SettledState(view), "strokes");
+  Evaluate(view->Engine(), "window.sameDocument = 'yes'");
+  OnAnimationPanelClosed();
+
+  Open(Panel::kAnimation, QStringLiteral("齉"));
+  EXPECT_EQ(SettledState(view), "failed");
+  EXPECT_EQ(Evaluate(view->Engine(), "window.sameDocument"), "yes");
+  EXPECT_EQ(Evaluate(view->Engine(), "document.querySelectorAll('.strokes').length"), "0");
+  EXPECT_TRUE(view->Engine()->page()->url().query(QUrl::FullyEncoded).contains("c=%E9%BD%89"));
+
+  Open(Panel::kAnimation, QStringLiteral("龍"));
+  EXPECT_EQ(SettledState(view), "strokes");
+  EXPECT_EQ(Evaluate(view->Engine(), "window.sameDocument"), "yes");
+  EXPECT_EQ(Evaluate(view->Engine(), "document.getElementById('message').hidden"), "true");
+  EXPECT_EQ(Evaluate(view->Engine(), "document.querySelectorAll('.strokes').length"), "1");
+}
 
 // A loopback site that answers each connection as told: never, or with
 // `reply` written out at once.

@@ -1,5 +1,6 @@
 // The real program: a click on "动画" plays the character's animation from
-// the dictionary file host, or shows the message when the host has none.
+// the dictionary file host, or draws its stroke order from the program's own
+// data when the host has none.
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -17,7 +18,8 @@ namespace {
 
 constexpr Rgb kBackground{0x10, 0xA0, 0x50};
 constexpr Rgb kFill{0xC0, 0x20, 0xB0};
-const QColor kMessageColour(0xFF, 0xF6, 0xDC);
+// The paper of the stroke order drawn instead.
+const QColor kStrokesPaper(0xFF, 0xFD, 0xF6);
 
 // 按钮2 "动画" lies at (52, 163), 40 × 32, in the compact window.
 constexpr QPoint kAnimationButton(72, 179);
@@ -26,7 +28,8 @@ constexpr QPoint kAnimationButton(72, 179);
 // past the window's sides.
 constexpr QPoint kStageMiddle(250, 260);
 constexpr QPoint kStageLeft(20, 260);
-constexpr QPoint kViewLowerLeft(20, 505);
+// Inside the drawn stroke order's square, clear of its grid and strokes.
+constexpr QPoint kStrokesPaperPoint(60, 120);
 
 QColor ToColour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
@@ -86,9 +89,9 @@ TEST_P(AnimationPanelTest, ClickOnAnimationShowsWhatTheHostHas) {
         << ColourAt(picture, kStageLeft);
     if (const char* shot = std::getenv("MODIAN_PLAYER_SCREENSHOT")) picture.save(shot);
   } else {
-    const QImage picture = WaitForColour(program, kViewLowerLeft, kMessageColour);
-    EXPECT_TRUE(NearColour(picture.pixelColor(kViewLowerLeft), kMessageColour, 12))
-        << ColourAt(picture, kViewLowerLeft);
+    const QImage picture = WaitForColour(program, kStrokesPaperPoint, kStrokesPaper);
+    EXPECT_TRUE(NearColour(picture.pixelColor(kStrokesPaperPoint), kStrokesPaper, 4))
+        << ColourAt(picture, kStrokesPaperPoint);
   }
   EXPECT_GE(site.requestCount(), 1);
   EXPECT_TRUE(program.running());
@@ -96,7 +99,7 @@ TEST_P(AnimationPanelTest, ClickOnAnimationShowsWhatTheHostHas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sites, AnimationPanelTest,
-    testing::Values(ProgramCase{"FilePlays", true}, ProgramCase{"FileMissing", false}),
+    testing::Values(ProgramCase{"FilePlays", true}, ProgramCase{"FileMissingDrawsStrokes", false}),
     [](const testing::TestParamInfo<ProgramCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -120,12 +120,14 @@ QUrl PageUrlFor(const QUrl& address) {
   return page;
 }
 
+bool IsPlayerPageUrl(const QUrl& url) {
+  return url.scheme() == QLatin1String(kScheme) &&
+         url.host() == QLatin1String(kHost) &&
+         url.path() == QLatin1String(kPagePath);
+}
+
 QUrl AddressPlayedBy(const QUrl& pageUrl) {
-  if (pageUrl.scheme() != QLatin1String(kScheme) ||
-      pageUrl.host() != QLatin1String(kHost) ||
-      pageUrl.path() != QLatin1String(kPagePath)) {
-    return {};
-  }
+  if (!IsPlayerPageUrl(pageUrl)) return {};
   return PlayerSchemeHandler::SourceAddressOf(pageUrl);
 }
 

@@ -24,6 +24,9 @@ QUrl PageUrlFor(const QUrl& address);
 // The URL of the player's own file at `path` ("/strokes.html"…).
 QUrl PlayerFileUrl(const QString& path);
 
+// Whether `url` is the player page, whatever it plays.
+bool IsPlayerPageUrl(const QUrl& url);
+
 // The address that a player page URL plays; the empty URL for any other URL.
 QUrl AddressPlayedBy(const QUrl& pageUrl);
 

@@ -2,7 +2,8 @@
 
 // Plays the ".swf" named by this page's "src" query. The handler behind
 // "swf?src=…" fetches the file from its address, so it reaches the page from
-// its own origin.
+// its own origin. The page stays loaded between openings: modianOpen() hands
+// it the next file, which saves loading the page and the emulator again.
 
 const kRuffleConfig = {
   autoplay: "on",
@@ -33,71 +34,154 @@ function hasPlayableStage(metadata) {
       metadata.numFrames >= 1;
 }
 
-function showMessage() {
-  document.getElementById("message").hidden = false;
-  document.body.dataset.state = "failed";
-}
-
-// Without its movie the panel draws the character's stroke order from the
-// program's own data, and says so only for a character that has none.
-async function showStrokesInstead(reason) {
-  console.error("modian player:", reason);
-  if (["fallback", "failed", "strokes"].includes(document.body.dataset.state)) return;
-  document.body.dataset.state = "fallback";
-  document.getElementById("stage").replaceChildren();
-  let entry = null;
-  try {
-    entry = await ModianStrokes.loadEntry(ModianStrokes.query("c"));
-  } catch (error) {
-    console.error("modian player:", error);
-  }
-  if (!entry || !entry.strokeOrder) {
-    showMessage();
-    return;
-  }
-  const panel = document.getElementById("strokes");
-  const area = ModianStrokes.placeInShownArea(panel);
-  const size = Math.floor(Math.min(area.width, area.height - 56) * 0.92);
-  const animation = ModianStrokes.animate(panel, entry, size);
-  panel.appendChild(ModianStrokes.replayButton(animation));
-  panel.hidden = false;
-  document.body.dataset.state = "strokes";
-}
-
-// Ruffle shows its own panic screen in English; the child sees ours instead.
-function watchForPanic(player) {
-  const root = player.shadowRoot;
-  if (!root) return;
-  const observer = new MutationObserver(() => {
-    if (root.querySelector("#panic")) {
-      observer.disconnect();
-      showStrokesInstead("the emulator stopped");
-    }
+function loadScript(source) {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = source;
+    script.onload = resolve;
+    script.onerror = () => reject(new Error(`cannot load ${source}`));
+    document.head.appendChild(script);
   });
-  observer.observe(root, { childList: true, subtree: true });
 }
 
-async function play() {
-  const response = await fetch("swf" + location.search);
-  if (!response.ok) throw new Error(`HTTP status ${response.status}`);
-  const data = await response.arrayBuffer();
+let emulatorLoaded = null;
+function loadEmulator() {
+  emulatorLoaded ??= loadScript("ruffle/ruffle.js");
+  return emulatorLoaded;
+}
 
-  const player = window.RufflePlayer.newest().createPlayer();
-  document.getElementById("stage").appendChild(player);
-  watchForPanic(player);
-  player.addEventListener("loadedmetadata", () => {
-    if (document.body.dataset.state !== "loading") return;
-    if (!hasPlayableStage(player.ruffle().metadata)) {
-      showStrokesInstead("the file's header is broken");
+// One opening: its file, its fallback, and whatever it put on the page.
+class Opening {
+  constructor(search) {
+    const query = new URLSearchParams(search);
+    this.search = search;
+    this.character = query.get("c") || "";
+    this.cancelled = false;
+    // The file, and the stroke order in case the file fails, are asked for
+    // at once; the emulator's script runs only once there is a file.
+    this.swfRequest = fetch("swf" + search);
+    this.entryRequest = ModianStrokes.loadEntry(this.character);
+    this.entryRequest.catch(() => {});
+    this.player = null;
+    this.animation = null;
+  }
+
+  // A hidden panel plays nothing and makes no sound.
+  rest(hidden) {
+    if (this.player && this.player.ruffle) {
+      if (hidden) this.player.ruffle().pause(); else this.player.ruffle().play();
+    }
+    if (this.animation) {
+      if (hidden) this.animation.pause(); else this.animation.resume();
+    }
+  }
+
+  cancel() {
+    this.cancelled = true;
+    if (this.player) this.player.remove();
+    if (this.animation) this.animation.stop();
+  }
+
+  setState(state) {
+    if (!this.cancelled) document.body.dataset.state = state;
+  }
+
+  async play() {
+    const response = await this.swfRequest;
+    if (!response.ok) throw new Error(`HTTP status ${response.status}`);
+    const data = await response.arrayBuffer();
+    await loadEmulator();
+    if (this.cancelled) return;
+
+    const player = window.RufflePlayer.newest().createPlayer();
+    this.player = player;
+    document.getElementById("stage").appendChild(player);
+    this.watchForPanic(player);
+    player.addEventListener("loadedmetadata", () => {
+      if (this.cancelled || document.body.dataset.state !== "loading") return;
+      if (!hasPlayableStage(player.ruffle().metadata)) {
+        this.showStrokesInstead("the file's header is broken");
+        return;
+      }
+      this.setState("playing");
+    });
+    const config = { ...kRuffleConfig };
+    // Without WebGL (no GPU, as under Xvfb) Ruffle's canvas renderer draws.
+    if (!webGlAvailable()) config.preferredRenderer = "canvas";
+    await player.ruffle().load({ ...config, data, swfFileName: "animation.swf" });
+  }
+
+  // Ruffle shows its own panic screen in English; the child sees ours instead.
+  watchForPanic(player) {
+    const root = player.shadowRoot;
+    if (!root) return;
+    const observer = new MutationObserver(() => {
+      if (root.querySelector("#panic")) {
+        observer.disconnect();
+        this.showStrokesInstead("the emulator stopped");
+      }
+    });
+    observer.observe(root, { childList: true, subtree: true });
+  }
+
+  // Without its movie the panel draws the character's stroke order from the
+  // program's own data, and says so only for a character that has none.
+  async showStrokesInstead(reason) {
+    console.error("modian player:", reason);
+    if (this.cancelled || document.body.dataset.state !== "loading" &&
+        document.body.dataset.state !== "playing") {
       return;
     }
-    document.body.dataset.state = "playing";
-  });
-  const config = { ...kRuffleConfig };
-  // Without WebGL (no GPU, as under Xvfb) Ruffle's canvas renderer draws.
-  if (!webGlAvailable()) config.preferredRenderer = "canvas";
-  await player.ruffle().load({ ...config, data, swfFileName: "animation.swf" });
+    this.setState("fallback");
+    if (this.player) this.player.remove();
+    let entry = null;
+    try {
+      entry = await this.entryRequest;
+    } catch (error) {
+      console.error("modian player:", error);
+    }
+    if (this.cancelled) return;
+    if (!entry || !entry.strokeOrder) {
+      document.getElementById("message").hidden = false;
+      this.setState("failed");
+      return;
+    }
+    const panel = document.getElementById("strokes");
+    const area = ModianStrokes.placeInShownArea(panel);
+    const size = Math.floor(Math.min(area.width, area.height - 56) * 0.92);
+    this.animation = ModianStrokes.animate(panel, entry, size);
+    panel.appendChild(ModianStrokes.replayButton(this.animation));
+    panel.hidden = false;
+    this.setState("strokes");
+  }
 }
 
-document.body.dataset.state = "loading";
-play().catch(showStrokesInstead);
+let opening = null;
+
+function open(search) {
+  if (opening) opening.cancel();
+  // Nothing of the last character stays in view.
+  document.getElementById("stage").replaceChildren();
+  const strokes = document.getElementById("strokes");
+  strokes.replaceChildren();
+  strokes.hidden = true;
+  document.getElementById("message").hidden = true;
+  document.body.dataset.state = "loading";
+  ModianStrokes.placeInShownArea(document.getElementById("loading"));
+  const current = new Opening(search);
+  opening = current;
+  current.play().catch((reason) => current.showStrokesInstead(reason));
+}
+
+// Called by the view for each later opening, with the query of the player
+// page URL it would otherwise load.
+window.modianOpen = (search) => {
+  history.replaceState(null, "", location.pathname + search);
+  open(search);
+};
+
+document.addEventListener("visibilitychange", () => {
+  if (opening) opening.rest(document.hidden);
+});
+
+open(location.search);

@@ -4,7 +4,6 @@
 // web sites cannot be had. Shared by the offline pages and the player page.
 
 const ModianStrokes = (() => {
-  const kKaiFaces = '"AR PL UKai CN", "AR PL UKai", "KaiTi", serif';
 
   const kMessages = {
     empty: ["请先在方框里写一个字。", "写好以后，再点一下按钮。"],
@@ -86,7 +85,8 @@ const ModianStrokes = (() => {
 
   // Draws the strokes of `entry` one after another into a square of `size`
   // pixels, pausing and starting again after the last. `replay()` starts over
-  // from the first stroke; `pause()` and `resume()` hold and release it.
+  // from the first stroke; `pause()` and `resume()` hold and release it;
+  // `stop()` ends it for good.
   function animate(container, entry, size) {
     const box = document.createElement("div");
     box.className = "strokes";
@@ -113,11 +113,14 @@ const ModianStrokes = (() => {
     const strokeCount = entry.strokeOrder.strokes.length;
     let run = 0;
     let paused = false;
+    let firstRound = true;
 
     async function loop(thisRun) {
       while (thisRun === run) {
         document.body.dataset.strokesDrawn = "0";
-        await writer.hideCharacter();
+        // The character starts hidden; later rounds wipe the last one.
+        if (!firstRound) await writer.hideCharacter();
+        firstRound = false;
         for (let stroke = 0; stroke < strokeCount && thisRun === run; ++stroke) {
           await writer.animateStroke(stroke);
           if (thisRun !== run) return;
@@ -138,6 +141,7 @@ const ModianStrokes = (() => {
     replay();
     return {
       replay,
+      stop() { run += 1; },
       pause() { if (!paused) { paused = true; writer.pauseAnimation(); } },
       resume() { if (paused) { paused = false; writer.resumeAnimation(); } },
     };
@@ -152,5 +156,5 @@ const ModianStrokes = (() => {
     return button;
   }
 
-  return { kKaiFaces, query, shownArea, placeInShownArea, loadEntry, messageElement, animate, replayButton };
+  return { query, shownArea, placeInShownArea, loadEntry, messageElement, animate, replayButton };
 })();
