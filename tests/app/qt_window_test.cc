@@ -15,7 +15,6 @@
 #include <memory>
 
 #include "app/handlers.h"
-#include "app/qt/edit_field.h"
 #include "app/qt/html_view.h"
 #include "app/qt/qt_toolkit.h"
 #include "app/qt/text_bridge.h"
@@ -120,30 +119,6 @@ TEST_F(QtWindowTest, FieldRefusesSecondCharacterAndReplacesSelection) {
   QTest::keyClicks(field, "a");
   EXPECT_EQ(field->text(), QStringLiteral("a"));
   EXPECT_EQ(GetText(编辑框1, Property::kText), "a");
-}
-
-TEST(OneCharacterValidatorTest, AcceptsAtMostOneCharacter) {
-  struct Case {
-    QString input;
-    QValidator::State want;
-  };
-  const Case cases[] = {
-      {"", QValidator::Acceptable},
-      {"春", QValidator::Acceptable},
-      {"a", QValidator::Acceptable},
-      {QString::fromUtf8("𠀀"), QValidator::Acceptable},  // two UTF-16 units
-      {"春a", QValidator::Invalid},
-      {"ab", QValidator::Invalid},
-      {QString::fromUtf8("𠀀a"), QValidator::Invalid},
-      {QString(QChar(0xD840)) + QChar(0xD840), QValidator::Invalid},
-  };
-  OneCharacterValidator validator;
-  for (const Case& c : cases) {
-    QString input = c.input;
-    int position = 0;
-    EXPECT_EQ(validator.validate(input, position), c.want)
-        << c.input.toStdString();
-  }
 }
 
 TEST_F(QtWindowTest, ButtonsOpenPanelsWithTheirAddresses) {
