@@ -4,7 +4,26 @@
 
 namespace modian {
 
+namespace {
+
+// The default GUI font, with Latin faces put first: a CJK face, such as the
+// Kai face of a Chinese desktop, draws "×" as a dot of a few pixels. The
+// Chinese texts fall through to the default face.
+QFont LabelFont(QFont face) {
+  QStringList families = {QStringLiteral("DejaVu Sans"),
+                          QStringLiteral("Noto Sans"),
+                          QStringLiteral("Liberation Sans"),
+                          QStringLiteral("FreeSans")};
+  const QStringList defaults = face.families();
+  families += defaults.isEmpty() ? QStringList{face.family()} : defaults;
+  face.setFamilies(families);
+  return face;
+}
+
+}  // namespace
+
 Label::Label(QWidget* parent) : QLabel(parent) {
+  setFont(LabelFont(font()));
   setAttribute(Qt::WA_TranslucentBackground);
   setAutoFillBackground(false);
   QPalette colours = palette();
