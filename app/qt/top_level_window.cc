@@ -5,6 +5,8 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "app/qt/program_icon.h"
+
 namespace modian {
 
 namespace {
@@ -18,6 +20,7 @@ TopLevelWindow::TopLevelWindow()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint |
                            Qt::WindowMinimizeButtonHint) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowIcon(ProgramIcon());
 }
 
 void TopLevelWindow::ResizeByProgram(QSize size) {

@@ -200,6 +200,14 @@ TEST_F(ProgramWindowTest, ButtonsOpenPanelsAndCloseReturnsToCompact) {
   }
 }
 
+TEST_F(ProgramWindowTest, CarriesItsIconForTheTaskbar) {
+  // xprop draws each picture of the property under its size.
+  const std::string icon = Shell("xprop -id " + window_ +
+                                 " _NET_WM_ICON 2>/dev/null | grep -a 'Icon ('");
+  EXPECT_NE(icon.find("Icon (32 x 32)"), std::string::npos) << icon;
+  EXPECT_NE(icon.find("Icon (128 x 128)"), std::string::npos) << icon;
+}
+
 TEST_F(ProgramWindowTest, EscapeEndsWithZeroAndLeavesNothingRunning) {
   Shell("xdotool windowfocus --sync " + window_ + " key Escape");
   EXPECT_EQ(program_.WaitForExit(30s), 0);
