@@ -6,6 +6,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include "app/qt/player/swf_player.h"
@@ -159,6 +160,10 @@ QWebEnginePage& HtmlView::Page() {
 
 void HtmlView::Navigate(const QUrl& url) {
   playerReady_ = false;
+  // An animation with a voice is heard on opening, as Flash did; the sites'
+  // own pages still need a click before they play anything.
+  Page().settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture,
+                                  !IsPlayerPageUrl(url));
   Page().setUrl(url);
 }
 

@@ -34,13 +34,7 @@ namespace {
 using enum Control;
 
 QString Evaluate(QWebEngineView* engine, const QString& script) {
-  if (engine == nullptr) return {};
-  auto result = std::make_shared<std::optional<QString>>();
-  engine->page()->runJavaScript(script, [result](const QVariant& value) {
-    *result = value.toString();
-  });
-  WaitUntil([&] { return result->has_value(); }, 10'000);
-  return result->value_or(QString());
+  return engine == nullptr ? QString() : test::Evaluate(*engine, script);
 }
 
 QString PageState(QWebEngineView* engine) {

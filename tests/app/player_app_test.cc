@@ -44,13 +44,14 @@ std::map<std::string, SiteFile> SiteWithSpring() {
 }
 
 // Waits until the window shows `want` at `point`; gives the last picture.
-QImage WaitForColour(const RunningProgram& program, QPoint point, QColor want) {
+QImage WaitForColour(const RunningProgram& program, QPoint point, QColor want,
+                     int tolerance = 12) {
   QImage picture;
   WaitUntil(
       [&] {
         picture = program.Picture();
         return picture.rect().contains(point) &&
-               NearColour(picture.pixelColor(point), want, 12);
+               NearColour(picture.pixelColor(point), want, tolerance);
       },
       60'000);
   return picture;
@@ -89,8 +90,9 @@ TEST_P(AnimationPanelTest, ClickOnAnimationShowsWhatTheHostHas) {
         << ColourAt(picture, kStageLeft);
     if (const char* shot = std::getenv("MODIAN_PLAYER_SCREENSHOT")) picture.save(shot);
   } else {
-    const QImage picture = WaitForColour(program, kStrokesPaperPoint, kStrokesPaper);
-    EXPECT_TRUE(NearColour(picture.pixelColor(kStrokesPaperPoint), kStrokesPaper, 4))
+    // Close enough to tell the paper from the white page around it.
+    const QImage picture = WaitForColour(program, kStrokesPaperPoint, kStrokesPaper, 3);
+    EXPECT_TRUE(NearColour(picture.pixelColor(kStrokesPaperPoint), kStrokesPaper, 3))
         << ColourAt(picture, kStrokesPaperPoint);
   }
   EXPECT_GE(site.requestCount(), 1);

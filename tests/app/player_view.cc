@@ -46,14 +46,18 @@ QString PlayerView::Open(const QUrl& address) {
   return state;
 }
 
-QString PlayerView::Evaluate(const QString& script) {
+QString Evaluate(QWebEngineView& view, const QString& script) {
   // The answer may come after this call has given up waiting.
   auto result = std::make_shared<std::optional<QString>>();
-  view_.page()->runJavaScript(script, [result](const QVariant& value) {
+  view.page()->runJavaScript(script, [result](const QVariant& value) {
     *result = value.toString();
   });
   WaitUntil([&] { return result->has_value(); }, 10'000);
   return result->value_or(QString());
+}
+
+QString PlayerView::Evaluate(const QString& script) {
+  return test::Evaluate(view_, script);
 }
 
 QImage PlayerView::Picture(int settleMilliseconds) {

@@ -36,6 +36,10 @@ class PlayerView {
 // pass; gives whether it held.
 bool WaitUntil(const std::function<bool()>& done, int limitMilliseconds);
 
+// Runs `script` in `view`'s page and gives its result as text; "" when no
+// answer came within 10 s.
+QString Evaluate(QWebEngineView& view, const QString& script);
+
 // Whether `colour` lies within `tolerance` of `want` on every channel.
 bool NearColour(QColor colour, QColor want, int tolerance = 8);
 

@@ -5,11 +5,15 @@
 // its own origin. The page stays loaded between openings: modianOpen() hands
 // it the next file, which saves loading the page and the emulator again.
 
+// As Flash Player showed a movie in a page: all of it, the margin in its own
+// background colour, no menu of the emulator's own.
 const kRuffleConfig = {
   autoplay: "on",
   splashScreen: false,
   unmuteOverlay: "hidden",
-  letterbox: "on",
+  letterbox: "off",
+  scale: "showAll",
+  contextMenu: "off",
   upgradeToHttps: false,
   warnOnUnsupportedContent: false,
   polyfills: false,
@@ -69,7 +73,7 @@ class Opening {
   // A hidden panel plays nothing and makes no sound.
   rest(hidden) {
     if (this.player && this.player.ruffle) {
-      if (hidden) this.player.ruffle().pause(); else this.player.ruffle().play();
+      if (hidden) this.player.ruffle().suspend(); else this.player.ruffle().resume();
     }
     if (this.animation) {
       if (hidden) this.animation.pause(); else this.animation.resume();
@@ -93,6 +97,18 @@ class Opening {
     await loadEmulator();
     if (this.cancelled) return;
 
+    const config = { ...kRuffleConfig };
+    // Without WebGL (no GPU, as under Xvfb) Ruffle's canvas renderer draws.
+    if (!webGlAvailable()) config.preferredRenderer = "canvas";
+    // The emulator may take the buffer it is given: each start gets a copy.
+    this.options = () => ({ ...config, data: data.slice(0), swfFileName: "animation.swf" });
+    await this.startMovie();
+    if (!this.cancelled) this.showControls();
+  }
+
+  // A new emulator instance for the movie, from its first frame.
+  async startMovie() {
+    if (this.player) this.player.remove();
     const player = window.RufflePlayer.newest().createPlayer();
     this.player = player;
     document.getElementById("stage").appendChild(player);
@@ -105,10 +121,32 @@ class Opening {
       }
       this.setState("playing");
     });
-    const config = { ...kRuffleConfig };
-    // Without WebGL (no GPU, as under Xvfb) Ruffle's canvas renderer draws.
-    if (!webGlAvailable()) config.preferredRenderer = "canvas";
-    await player.ruffle().load({ ...config, data, swfFileName: "animation.swf" });
+    await player.ruffle().load(this.options());
+  }
+
+  // "再看一遍" plays the movie again from its first frame; "暂停" holds it.
+  showControls() {
+    const controls = document.getElementById("controls");
+    const replay = controls.querySelector(".replay-movie");
+    const pause = controls.querySelector(".pause");
+    pause.textContent = "暂停";
+    replay.onclick = () => open(this.search);
+    pause.onclick = () => {
+      if (this.player.ruffle().isPlaying) {
+        this.player.ruffle().suspend();
+        pause.textContent = "继续";
+      } else {
+        this.player.ruffle().resume();
+        pause.textContent = "暂停";
+      }
+    };
+    const area = ModianStrokes.shownArea();
+    Object.assign(controls.style, {
+      left: `${area.x}px`,
+      width: `${area.width}px`,
+      top: `${area.y + area.height - 44}px`,
+    });
+    controls.hidden = false;
   }
 
   // Ruffle shows its own panic screen in English; the child sees ours instead.
@@ -162,10 +200,12 @@ function open(search) {
   if (opening) opening.cancel();
   // Nothing of the last character stays in view.
   document.getElementById("stage").replaceChildren();
+  document.getElementById("stage").style.visibility = "";
   const strokes = document.getElementById("strokes");
   strokes.replaceChildren();
   strokes.hidden = true;
   document.getElementById("message").hidden = true;
+  document.getElementById("controls").hidden = true;
   document.body.dataset.state = "loading";
   ModianStrokes.placeInShownArea(document.getElementById("loading"));
   const current = new Opening(search);
@@ -181,6 +221,9 @@ window.modianOpen = (search) => {
 };
 
 document.addEventListener("visibilitychange", () => {
+  // Blanked as well, so that the next opening never shows this movie's last
+  // frame while it starts.
+  document.getElementById("stage").style.visibility = document.hidden ? "hidden" : "";
   if (opening) opening.rest(document.hidden);
 });
 

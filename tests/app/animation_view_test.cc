@@ -1,0 +1,149 @@
+// The animation view's live player against a loopback https file host: the
+// next movie shows with nothing of the last, "再看一遍" starts the movie
+// again, a hidden panel rests, the margin takes the movie's own background,
+// and sound may start without a click.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <map>
+#include <string>
+
+#include "app/qt/html_view.h"
+#include "app/qt/player/swf_player.h"
+#include "tests/app/player_site.h"
+#include "tests/app/player_swf_writer.h"
+#include "tests/app/player_view.h"
+
+namespace modian::test {
+namespace {
+
+constexpr Rgb kBackground{0x20, 0x60, 0xE0};
+constexpr Rgb kFirstFill{0xF0, 0x80, 0x10};
+constexpr Rgb kSecondFill{0x10, 0xC0, 0x40};
+
+QColor ToColour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+SiteFile Movie(Rgb fill, int width, int height, int framesPerSecond = 12) {
+  SwfMovie movie;
+  movie.widthPixels = width;
+  movie.heightPixels = height;
+  movie.background = kBackground;
+  movie.fill = fill;
+  movie.frames = 6;
+  movie.framesPerSecond = framesPerSecond;
+  return {"application/x-shockwave-flash", WriteSwf(movie)};
+}
+
+class AnimationViewTest : public testing::Test {
+ protected:
+  AnimationViewTest()
+      : site_({{"/Files/WordSwf/first.swf", Movie(kFirstFill, 200, 200)},
+               {"/Files/WordSwf/second.swf", Movie(kSecondFill, 200, 200)},
+               {"/Files/WordSwf/slow.swf", Movie(kFirstFill, 200, 200, 1)},
+               {"/Files/WordSwf/wide.swf", Movie(kFirstFill, 550, 400)}}),
+        view_(Installed(profile_), nullptr) {
+    view_.resize(510, 530);
+    view_.show();
+  }
+
+  static QWebEngineProfile& Installed(QWebEngineProfile& profile) {
+    InstallSwfPlayer(profile);
+    return profile;
+  }
+
+  void Open(const std::string& name) {
+    view_.SetAddress(AnsiText("https://" + site_.host() + "/Files/WordSwf/" + name + ".swf"));
+  }
+  QString Run(const QString& script) { return Evaluate(*view_.Engine(), script); }
+  QString State() { return Run("document.body ? document.body.dataset.state || '' : ''"); }
+  bool WaitForPlaying() {
+    return WaitUntil([&] { return State() == "playing"; }, 60'000);
+  }
+  QImage Picture() { return view_.Engine()->grab().toImage(); }
+  QColor Middle() {
+    const QImage picture = Picture();
+    return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+  }
+  QWebEngineProfile profile_;
+  LoopbackSite site_;
+  HtmlView view_;
+};
+
+TEST_F(AnimationViewTest, NextMovieShowsWithNothingOfTheLast) {
+  ASSERT_TRUE(site_.ok());
+  Open("first");
+  ASSERT_TRUE(WaitForPlaying());
+  ASSERT_TRUE(WaitUntil([&] { return NearColour(Middle(), ToColour(kFirstFill)); }, 10'000));
+  Run("window.sameDocument = 'yes'");
+
+  // Closed, then opened for the next character, as the panel's handlers do.
+  view_.hide();
+  WaitUntil([] { return false; }, 500);
+  view_.show();
+  Open("second");
+  // From the moment the page takes the next file.
+  ASSERT_TRUE(WaitUntil([&] { return State() != "playing"; }, 5'000));
+  bool staleFrameShown = false;
+  WaitUntil(
+      [&] {
+        const QColor middle = Middle();
+        staleFrameShown = staleFrameShown || NearColour(middle, ToColour(kFirstFill), 24);
+        return NearColour(middle, ToColour(kSecondFill));
+      },
+      30'000);
+  EXPECT_FALSE(staleFrameShown);
+  EXPECT_TRUE(NearColour(Middle(), ToColour(kSecondFill))) << Middle().name().toStdString();
+  EXPECT_EQ(Run("window.sameDocument"), "yes");
+  EXPECT_EQ(Run("String(document.querySelectorAll('#stage > *').length)"), "1");
+}
+
+TEST_F(AnimationViewTest, ReplayStartsTheMovieAgain) {
+  ASSERT_TRUE(site_.ok());
+  Open("slow");
+  ASSERT_TRUE(WaitForPlaying());
+  EXPECT_EQ(Run("document.querySelector('#controls .replay-movie').textContent"),
+            QStringLiteral("再看一遍"));
+  Run("document.querySelector('#stage > *').dataset.old = 'yes'");
+  const int requestsBefore = site_.requestCount();
+
+  Run("document.querySelector('#controls .replay-movie').click()");
+  EXPECT_TRUE(WaitForPlaying());
+  // A new emulator instance, given the file afresh, plays it from its start.
+  EXPECT_EQ(Run("String(document.querySelectorAll('#stage > *').length)"), "1");
+  EXPECT_EQ(Run("String(document.querySelector('#stage > *').dataset.old)"), "undefined");
+  EXPECT_GT(site_.requestCount(), requestsBefore);
+}
+
+TEST_F(AnimationViewTest, HiddenPanelRestsAndSoundNeedsNoClick) {
+  ASSERT_TRUE(site_.ok());
+  Open("first");
+  ASSERT_TRUE(WaitForPlaying());
+  const QString playing = "String(document.querySelector('#stage > *').ruffle().isPlaying)";
+  EXPECT_EQ(Run(playing), "true");
+  // The player page may start sound without a gesture.
+  EXPECT_EQ(Run("new AudioContext().state"), "running");
+
+  view_.hide();
+  EXPECT_TRUE(WaitUntil([&] { return Run(playing) == "false"; }, 5'000));
+}
+
+TEST_F(AnimationViewTest, MarginTakesTheMoviesBackground) {
+  ASSERT_TRUE(site_.ok());
+  Open("wide");
+  ASSERT_TRUE(WaitForPlaying());
+  // A 550 x 400 movie shown whole in the 510 x 530 view leaves bands above
+  // and below it: Flash painted them in the movie's background, not black.
+  WaitUntil([&] { return NearColour(Picture().pixelColor(255, 40), ToColour(kBackground)); },
+            10'000);
+  const QImage picture = Picture();
+  for (const QPoint band : {QPoint(255, 40), QPoint(40, 500), QPoint(20, 40)}) {
+    EXPECT_TRUE(NearColour(picture.pixelColor(band), ToColour(kBackground)))
+        << band.x() << "," << band.y() << " " << picture.pixelColor(band).name().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace modian::test
