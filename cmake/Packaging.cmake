@@ -10,6 +10,10 @@ set(package_version "${PROJECT_VERSION}-${MODIAN_DEBIAN_REVISION}")
 
 if(TARGET modian)
   install(TARGETS modian RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The compilers' version notes, which Debian's own packages drop too.
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/modian\"
+    COMMAND_ERROR_IS_FATAL ANY)")
 endif()
 
 install(FILES "${packaging}/modian.desktop"
