@@ -2,13 +2,33 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QtGlobal>
 
 namespace modian {
 
+namespace {
+
+// The engine's start-up report, and Chromium's routine complaints (a GPU on
+// its block list, no sound server, a site's certificate), tell neither the
+// child nor whoever started the program anything to act on. Qt's warnings
+// and Chromium's fatal errors still show; rules and flags of the user's own
+// win over these.
+void KeepEngineQuiet() {
+  // Rules of QT_LOGGING_RULES and QT_LOGGING_CONF come after these.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  if (!flags.contains("--log-level")) {
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --log-level=3").trimmed());
+  }
+}
+
+}  // namespace
+
 void PrepareWebEngine(bool runningAsRoot) {
   if (runningAsRoot) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  KeepEngineQuiet();
   // The Flash emulator is WebAssembly of some 14 MB: compiled by the baseline
   // compiler, function by function as it runs, it starts in half the time
   // and keeps about 100 MB less.

@@ -4,7 +4,8 @@
 namespace modian {
 
 // Call before QApplication exists. Chromium's sandbox cannot run as root, so
-// it is turned off then, and only then.
+// it is turned off then, and only then. The engine's own logging is kept to
+// what is wrong.
 void PrepareWebEngine(bool runningAsRoot);
 
 // Call after QApplication exists and before the first window. A web view

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -44,26 +45,39 @@ void PrintTo(const Geometry& g, std::ostream* out) {
 // leaves running (the web engine's helpers) can be found.
 class Program {
  public:
-  Program() {
+  // `environment` ("NAME=value" entries) is added to the program's own.
+  explicit Program(const std::vector<std::string>& environment = {}) {
+    char errorPath[] = "/tmp/modian-program-stderr-XXXXXX";
+    const int errors = mkstemp(errorPath);
+    if (errors < 0) return;
+    errorPath_ = errorPath;
     int out[2];
     if (pipe(out) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
       setpgid(0, 0);
       dup2(out[1], STDOUT_FILENO);
+      dup2(errors, STDERR_FILENO);
       close(out[0]);
       close(out[1]);
+      close(errors);
       setenv("MODIAN_REPORT_FIRST_SHOW", "1", 1);
       for (const char* host : {"MODIAN_DICTIONARY_SEARCH_HOST",
                                "MODIAN_DICTIONARY_FILE_HOST",
                                "MODIAN_STROKE_ORDER_HOST"}) {
         setenv(host, "127.0.0.1:9", 1);
       }
+      for (const std::string& entry : environment) {
+        const std::size_t equals = entry.find('=');
+        setenv(entry.substr(0, equals).c_str(),
+               entry.substr(equals + 1).c_str(), 1);
+      }
       execl(MODIAN_PROGRAM, MODIAN_PROGRAM, static_cast<char*>(nullptr));
       _exit(127);
     }
     setpgid(pid_, pid_);
     close(out[1]);
+    close(errors);
     output_ = out[0];
   }
 
@@ -74,10 +88,27 @@ class Program {
     }
     kill(-pid_, SIGKILL);
     if (output_ >= 0) close(output_);
+    if (!errorPath_.empty()) unlink(errorPath_.c_str());
   }
 
-  // The first line the program writes, within `limit`.
-  std::string FirstLine(std::chrono::milliseconds limit) {
+  // What the program has written to its standard error so far.
+  std::string ErrorOutput() const {
+    std::string errors;
+    if (FILE* file = std::fopen(errorPath_.c_str(), "r")) {
+      char buffer[4096];
+      std::size_t read = 0;
+      while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        errors.append(buffer, read);
+      }
+      std::fclose(file);
+    }
+    return errors;
+  }
+
+  void Signal(int signal) { kill(pid_, signal); }
+
+  // The next line the program writes, within `limit`.
+  std::string NextLine(std::chrono::milliseconds limit) {
     std::string line;
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
@@ -125,6 +156,7 @@ class Program {
  private:
   pid_t pid_ = -1;
   int output_ = -1;
+  std::string errorPath_;
   std::optional<int> exitCode_;
 };
 
@@ -158,7 +190,7 @@ class ProgramWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
-    ASSERT_EQ(program_.FirstLine(60s),
+    ASSERT_EQ(program_.NextLine(60s),
               "modian-first-show x=611 y=419 width=145 height=210");
     // The first paint can come before X reports the window as viewable.
     const auto end = std::chrono::steady_clock::now() + 10s;
@@ -206,6 +238,33 @@ TEST_F(ProgramWindowTest, CarriesItsIconForTheTaskbar) {
                                  " _NET_WM_ICON 2>/dev/null | grep -a 'Icon ('");
   EXPECT_NE(icon.find("Icon (32 x 32)"), std::string::npos) << icon;
   EXPECT_NE(icon.find("Icon (128 x 128)"), std::string::npos) << icon;
+}
+
+// The web engine's start-up report and Chromium's log lines
+// ("[pid:tid:time:ERROR:file.cc(12)] ...").
+const char* const kEngineChatter[] = {"qt.webenginecontext", "Init Parameters",
+                                      ":ERROR:", ":WARNING:", ":INFO:"};
+
+TEST_F(ProgramWindowTest, StartsAndEndsWithoutEngineChatter) {
+  // An animation from a host that refuses it: the views have worked.
+  ClickAt(window_, 72, 179);
+  ASSERT_EQ(WaitForGeometry(window_, {611, 419, 500, 520}),
+            (Geometry{611, 419, 500, 520}));
+  std::this_thread::sleep_for(3s);
+  Shell("xdotool windowfocus --sync " + window_ + " key Escape");
+  ASSERT_EQ(program_.WaitForExit(30s), 0);
+  const std::string errors = program_.ErrorOutput();
+  for (const char* chatter : kEngineChatter) {
+    EXPECT_EQ(errors.find(chatter), std::string::npos) << chatter << " in:\n" << errors;
+  }
+}
+
+TEST(ProgramLogTest, LoggingRulesOfTheUsersOwnWin) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+  Program program({"QT_LOGGING_RULES=qt.webenginecontext.info=true"});
+  ASSERT_NE(program.NextLine(60s), "");
+  program.Signal(SIGKILL);
+  EXPECT_NE(program.ErrorOutput().find("qt.webenginecontext"), std::string::npos);
 }
 
 TEST_F(ProgramWindowTest, EscapeEndsWithZeroAndLeavesNothingRunning) {
