@@ -11,9 +11,25 @@ if(MODIAN_BUILD_APP)
   add_dependencies(modian_startup_bench modian modian_bare_window)
 endif()
 
-# The stroke order shown when the animation's file host is refused.
+# Opening the panels in the real window on the X display, watched on the
+# screen: the stroke order shown when the animation's file host is refused,
+# and a Flash movie against a loopback file host, each beside a plain page.
 if(MODIAN_BUILD_APP)
-  add_executable(modian_offline_strokes_bench offline_strokes_bench.cc)
+  add_library(modian_screen_watch STATIC app/screen_watch.cc)
+  target_include_directories(modian_screen_watch PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(modian_screen_watch PUBLIC modian_app_qt)
+
+  add_executable(modian_offline_strokes_bench app/offline_strokes_bench.cc)
   target_link_libraries(modian_offline_strokes_bench PRIVATE
-    modian_app_qt benchmark::benchmark)
+    modian_screen_watch benchmark::benchmark)
+
+  find_library(MODIAN_BENCH_HTTPLIB cpp-httplib REQUIRED)
+  find_package(OpenSSL REQUIRED)
+  add_executable(modian_animation_open_bench
+    app/animation_open_bench.cc
+    ${PROJECT_SOURCE_DIR}/tests/app/player_site.cc
+    ${PROJECT_SOURCE_DIR}/tests/app/player_swf_writer.cc)
+  target_link_libraries(modian_animation_open_bench PRIVATE
+    modian_screen_watch benchmark::benchmark
+    ${MODIAN_BENCH_HTTPLIB} OpenSSL::SSL OpenSSL::Crypto)
 endif()

@@ -3,23 +3,11 @@
 // the same watch on the screen. Runs the real window on the X display.
 #include <benchmark/benchmark.h>
 
-#include <xcb/xcb.h>
-
 #include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <atomic>
-#include <chrono>
-#include <cstdint>
 #include <cstdlib>
-#include <functional>
-#include <thread>
 #include <unistd.h>
 
 #include "app/handlers.h"
@@ -29,88 +17,20 @@
 #include "app/qt/web_engine_setup.h"
 #include "app/toolkit.h"
 #include "app/window_definition.h"
+#include "bench/app/screen_watch.h"
 
 namespace modian {
 namespace {
 
 QtToolkit* toolkit = nullptr;
 
-// Pixels with little green: the strokes' black and red, the plain page's black.
-bool HasInk(const std::uint8_t* pixels, int count) {
-  for (int i = 0; i < count; i += 2) {
-    if (pixels[i * 4 + 1] < 110) return true;  // xcb's ZPixmap: B, G, R, x
-  }
-  return false;
-}
-
-// Starts `begin`, then gives the milliseconds until `globalArea` shows ink on
-// the screen, or -1 after 20 s. The screen is read on a thread and X
-// connection of its own, so the watch does not hold up the window's thread.
-double MillisecondsUntilInk(const QRect& globalArea, const std::function<void()>& begin) {
-  std::atomic<bool> watching{true};
-  std::atomic<bool> started{false};
-  std::atomic<double> found{-1};
-  std::chrono::steady_clock::time_point origin;
-  std::thread watcher([&] {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const xcb_window_t root =
-        xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    while (!started) std::this_thread::yield();
-    while (watching) {
-      xcb_get_image_reply_t* image = xcb_get_image_reply(
-          connection,
-          xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root,
-                        static_cast<std::int16_t>(globalArea.x()),
-                        static_cast<std::int16_t>(globalArea.y()),
-                        static_cast<std::uint16_t>(globalArea.width()),
-                        static_cast<std::uint16_t>(globalArea.height()), ~0u),
-          nullptr);
-      const bool ink = image != nullptr &&
-                       HasInk(xcb_get_image_data(image),
-                              xcb_get_image_data_length(image) / 4);
-      std::free(image);
-      const double elapsed = std::chrono::duration<double, std::milli>(
-                                 std::chrono::steady_clock::now() - origin)
-                                 .count();
-      if (ink) {
-        found = elapsed;
-        break;
-      }
-      if (elapsed > 20'000) break;
-    }
-    xcb_disconnect(connection);
-    watching = false;
-  });
-  origin = std::chrono::steady_clock::now();
-  started = true;
-  begin();
-  QEventLoop waiting;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
-    if (!watching) waiting.quit();
-  });
-  poll.start(1);
-  waiting.exec();
-  watcher.join();
-  return found;
-}
-
-void Idle(int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < milliseconds) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(5);
-  }
-}
-
 // The floor: the same view showing a plain page, on the player's own origin
 // as the animation panel is once it has opened.
 double PlainPageMilliseconds(HtmlView& view, const QRect& global) {
   const QUrl origin = PlayerFileUrl(QStringLiteral("/"));
   view.Engine()->setHtml(QStringLiteral("<body style='background:#fff'>"), origin);
-  Idle(400);
-  return MillisecondsUntilInk(global, [&] {
+  bench::Idle(400);
+  return bench::MillisecondsUntil(global, bench::IsInk, [&] {
     view.Engine()->setHtml(QStringLiteral("<body style='background:#000'>"), origin);
   });
 }
@@ -118,7 +38,7 @@ double PlainPageMilliseconds(HtmlView& view, const QRect& global) {
 // Opens the panel again over itself, so the watched area stays inside the
 // window, and gives the milliseconds until the first stroke shows.
 double FirstStrokeMilliseconds(const QRect& global) {
-  return MillisecondsUntilInk(global, [] { OnAnimationClicked(); });
+  return bench::MillisecondsUntil(global, bench::IsInk, [] { OnAnimationClicked(); });
 }
 
 void Report(benchmark::State& state, double floorTotal, double strokeTotal) {
@@ -140,7 +60,7 @@ void ClickToFirstStrokeCold(benchmark::State& state) {
     const double floor = PlainPageMilliseconds(*view, global);
     view->Engine()->setHtml(QStringLiteral("<body style='background:#fff'>"),
                             PlayerFileUrl(QStringLiteral("/")));
-    Idle(400);
+    bench::Idle(400);
     const double firstStroke = FirstStrokeMilliseconds(global);
     state.SetIterationTime(firstStroke / 1000);
     if (floor < 0 || firstStroke < 0) {
@@ -169,10 +89,10 @@ void ClickToFirstStrokeWarm(benchmark::State& state) {
     const QRect global(view->mapToGlobal(shown.topLeft()), shown.size());
     const double floor = PlainPageMilliseconds(*view, global);
     OnAnimationClicked();
-    Idle(1'000);
+    bench::Idle(1'000);
     view->Engine()->page()->runJavaScript(
         "opening.cancel(); document.getElementById('strokes').replaceChildren();");
-    Idle(400);
+    bench::Idle(400);
     const double firstStroke = FirstStrokeMilliseconds(global);
     state.SetIterationTime(firstStroke / 1000);
     if (floor < 0 || firstStroke < 0) {

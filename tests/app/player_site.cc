@@ -38,7 +38,9 @@ LoopbackSite::LoopbackSite(std::map<std::string, SiteFile> files)
                          const httplib::Request& request,
                          httplib::Response& response) {
     ++*requests;
-    const auto found = files.find(request.path);
+    // A file may be served for one query alone: "/path?query" before "/path".
+    auto found = files.find(request.target);
+    if (found == files.end()) found = files.find(request.path);
     if (found == files.end()) {
       response.status = 404;
       response.set_content("<h1>404 Not Found</h1>", "text/html");

@@ -21,8 +21,8 @@ struct SiteFile {
 
 class LoopbackSite {
  public:
-  // Serves `files` (decoded path → file) on 127.0.0.1 at a free port; any other path
-  // gets 404. Without a usable certificate, `ok()` is false.
+  // Serves `files` (decoded path, or path and query as sent → file) on
+  // 127.0.0.1 at a free port; any other path gets 404. Without a usable certificate, `ok()` is false.
   explicit LoopbackSite(std::map<std::string, SiteFile> files);
   ~LoopbackSite();
   LoopbackSite(const LoopbackSite&) = delete;

@@ -1,0 +1,80 @@
+#include "bench/app/screen_watch.h"
+
+#include <xcb/xcb.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
+
+namespace modian::bench {
+
+bool IsInk(QColor pixel) { return pixel.green() < 110; }
+
+void Idle(int milliseconds) {
+  QEventLoop waiting;
+  QTimer::singleShot(milliseconds, &waiting, &QEventLoop::quit);
+  waiting.exec();
+}
+
+double MillisecondsUntil(const QRect& globalArea, const PixelTest& wanted,
+                         const std::function<void()>& begin) {
+  std::atomic<bool> watching{true};
+  std::atomic<bool> started{false};
+  std::atomic<double> found{-1};
+  std::chrono::steady_clock::time_point origin;
+  std::thread watcher([&] {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root =
+        xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    while (!started) std::this_thread::yield();
+    while (watching) {
+      xcb_get_image_reply_t* image = xcb_get_image_reply(
+          connection,
+          xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root,
+                        static_cast<std::int16_t>(globalArea.x()),
+                        static_cast<std::int16_t>(globalArea.y()),
+                        static_cast<std::uint16_t>(globalArea.width()),
+                        static_cast<std::uint16_t>(globalArea.height()), ~0u),
+          nullptr);
+      bool seen = false;
+      if (image != nullptr) {
+        // ZPixmap at depth 24: blue, green, red, unused.
+        const std::uint8_t* pixels = xcb_get_image_data(image);
+        const int count = xcb_get_image_data_length(image) / 4;
+        for (int i = 0; i < count && !seen; i += 2) {
+          seen = wanted(QColor(pixels[i * 4 + 2], pixels[i * 4 + 1], pixels[i * 4]));
+        }
+      }
+      std::free(image);
+      const double elapsed = std::chrono::duration<double, std::milli>(
+                                 std::chrono::steady_clock::now() - origin)
+                                 .count();
+      if (seen) {
+        found = elapsed;
+        break;
+      }
+      if (elapsed > 20'000) break;
+    }
+    xcb_disconnect(connection);
+    watching = false;
+  });
+  origin = std::chrono::steady_clock::now();
+  started = true;
+  begin();
+  QEventLoop waiting;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+    if (!watching) waiting.quit();
+  });
+  poll.start(1);
+  waiting.exec();
+  watcher.join();
+  return found;
+}
+
+}  // namespace modian::bench

@@ -1,0 +1,25 @@
+// Watches a part of the X screen from a thread and X connection of its own,
+// so that the watch does not hold up the window's thread.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <functional>
+
+namespace modian::bench {
+
+// Whether a pixel is what is watched for.
+using PixelTest = std::function<bool(QColor)>;
+
+// Starts `begin`, runs the event loop, and gives the milliseconds until some
+// pixel of `globalArea` passes `wanted`, or -1 after 20 s.
+double MillisecondsUntil(const QRect& globalArea, const PixelTest& wanted,
+                         const std::function<void()>& begin);
+
+// Ink: pixels with little green, such as black and red strokes.
+bool IsInk(QColor pixel);
+
+// Runs the event loop for `milliseconds`.
+void Idle(int milliseconds);
+
+}  // namespace modian::bench
