@@ -14,11 +14,13 @@
 
 #include "app/qt/close_button.h"
 #include "app/qt/edit_field.h"
+#include "app/qt/exit_hook_report.h"
 #include "app/qt/first_show_report.h"
 #include "app/qt/html_view.h"
 #include "app/qt/label.h"
 #include "app/qt/lone_picture_style.h"
 #include "app/qt/strip.h"
+#include "app/qt/termination_signals.h"
 #include "app/qt/text_bridge.h"
 #include "app/qt/top_level_window.h"
 #include "app/qt/window_drag.h"
@@ -63,6 +65,10 @@ void QtToolkit::LoadWindow(const WindowDefinition& window) {
                                        false);
     InstallSwfPlayer(*profile_);
     DrawLonePicturesAtTopLeft(*profile_);
+    // After the engine has started, which sets them back to their defaults.
+    terminationSignals_ = std::make_unique<TerminationSignals>([this] {
+      if (window_) window_->close();
+    });
   }
 
   auto* top = new TopLevelWindow();
@@ -310,7 +316,10 @@ void QtToolkit::DestroyWindow() {
 void QtToolkit::RunExitHooks() {
   if (exitHooksRun_) return;
   exitHooksRun_ = true;
-  for (void (*hook)() : exitHooks_) hook();
+  for (void (*hook)() : exitHooks_) {
+    hook();
+    ReportExitHookIfAsked();
+  }
 }
 
 }  // namespace modian

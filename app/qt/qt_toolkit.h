@@ -16,6 +16,7 @@ class QWidget;
 namespace modian {
 
 class HtmlView;
+class TerminationSignals;
 class TopLevelWindow;
 class WindowDrag;
 
@@ -50,6 +51,8 @@ class QtToolkit : public Toolkit {
   void RunExitHooks();
 
   std::unique_ptr<QWebEngineProfile> profile_;
+  // SIGTERM, SIGINT and SIGHUP close the window.
+  std::unique_ptr<TerminationSignals> terminationSignals_;
   QPointer<TopLevelWindow> window_;
   WindowDrag* drag_ = nullptr;  // owned by the window
   std::map<Control, QPointer<QWidget>> widgets_;

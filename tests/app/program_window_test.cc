@@ -62,6 +62,7 @@ class Program {
       close(out[1]);
       close(errors);
       setenv("MODIAN_REPORT_FIRST_SHOW", "1", 1);
+      setenv("MODIAN_REPORT_EXIT_HOOKS", "1", 1);
       for (const char* host : {"MODIAN_DICTIONARY_SEARCH_HOST",
                                "MODIAN_DICTIONARY_FILE_HOST",
                                "MODIAN_STROKE_ORDER_HOST"}) {
@@ -270,8 +271,33 @@ TEST(ProgramLogTest, LoggingRulesOfTheUsersOwnWin) {
 TEST_F(ProgramWindowTest, EscapeEndsWithZeroAndLeavesNothingRunning) {
   Shell("xdotool windowfocus --sync " + window_ + " key Escape");
   EXPECT_EQ(program_.WaitForExit(30s), 0);
+  EXPECT_EQ(program_.NextLine(5s), "modian-exit-hook");
+  EXPECT_EQ(program_.NextLine(1s), "") << "the exit hook ran twice";
   EXPECT_FALSE(program_.GroupOutlives(10s));
 }
+
+// A log-out (SIGHUP), Ctrl+C in a terminal (SIGINT) and kill (SIGTERM) close
+// the window as the window system's close command does.
+class TerminationSignalTest : public ProgramWindowTest,
+                              public testing::WithParamInterface<int> {};
+
+TEST_P(TerminationSignalTest, EndsLikeClosingTheWindow) {
+  // With the web engine at work: a panel open.
+  ClickAt(window_, 72, 179);
+  ASSERT_EQ(WaitForGeometry(window_, {611, 419, 500, 520}),
+            (Geometry{611, 419, 500, 520}));
+  program_.Signal(GetParam());
+  EXPECT_EQ(program_.WaitForExit(30s), 0);
+  EXPECT_EQ(program_.NextLine(5s), "modian-exit-hook");
+  EXPECT_EQ(program_.NextLine(1s), "") << "the exit hook ran twice";
+  EXPECT_FALSE(program_.GroupOutlives(10s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalTest,
+                         testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
 
 TEST_F(ProgramWindowTest, PressOnExitMarkEndsAtOnceWithZero) {
   // With a page loaded in a view: the panel opened and closed again.
@@ -283,6 +309,7 @@ TEST_F(ProgramWindowTest, PressOnExitMarkEndsAtOnceWithZero) {
   const std::optional<int> exitCode = program_.WaitForExit(30s);
   Shell("xdotool mouseup 1");
   EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(program_.NextLine(5s), "modian-exit-hook");
   EXPECT_FALSE(program_.GroupOutlives(10s));
 }
 
