@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "app/qt/program_icon.h"
+#include "app/qt/screen_fit.h"
 
 namespace modian {
 
@@ -28,11 +30,22 @@ void TopLevelWindow::ResizeByProgram(QSize size) {
   if (unreportedSizes_.size() > kMaxUnreportedSizes) {
     unreportedSizes_.pop_front();
   }
+  const QSize before = this->size();
   resizingByProgram_ = true;
   // Fixed: the user cannot resize or maximise the window.
   setFixedSize(size);
   resizingByProgram_ = false;
+  if (size.width() > before.width() || size.height() > before.height()) {
+    KeepWholeOnScreen();
+  }
   RaiseSizeChanged();
+}
+
+void TopLevelWindow::KeepWholeOnScreen() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QPoint corner = KeptOnScreen(QRect(pos(), size()), screen->availableGeometry());
+  if (corner != pos()) move(corner);
 }
 
 void TopLevelWindow::RaiseSizeChanged() {

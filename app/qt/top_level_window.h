@@ -13,6 +13,8 @@ class TopLevelWindow : public QWidget {
   TopLevelWindow();
 
   // Sets the window's outer size and runs onSizeChanged before returning.
+  // A window grown past the screen's available area is first moved up or to
+  // the left just enough to lie whole on it.
   // The window system may report the same size again later; that report
   // does not run onSizeChanged a second time.
   void ResizeByProgram(QSize size);
@@ -32,6 +34,8 @@ class TopLevelWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void KeepWholeOnScreen();
+
   bool resizingByProgram_ = false;
   // Sizes the program set whose report from the window system may still be
   // on its way, oldest first.

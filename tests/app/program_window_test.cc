@@ -3,6 +3,7 @@
 // it ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -239,6 +240,61 @@ TEST_F(ProgramWindowTest, CarriesItsIconForTheTaskbar) {
                                  " _NET_WM_ICON 2>/dev/null | grep -a 'Icon ('");
   EXPECT_NE(icon.find("Icon (32 x 32)"), std::string::npos) << icon;
   EXPECT_NE(icon.find("Icon (128 x 128)"), std::string::npos) << icon;
+}
+
+// The screen's width and height, as the display reports them.
+Geometry Screen() {
+  Geometry screen;
+  std::sscanf(Shell("xdotool getdisplaygeometry").c_str(), "%d %d",
+              &screen.width, &screen.height);
+  return screen;
+}
+
+// On a screen too small for a panel where the window opened (1366 x 768: its
+// bottom 15 pixels), the window moves up or left just enough; elsewhere it
+// keeps its place.
+TEST(ProgramScreenTest, EnlargedWindowStaysWholeOnTheScreen) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+  const Geometry screen = Screen();
+  Program program;
+  Geometry place;
+  ASSERT_EQ(std::sscanf(program.NextLine(60s).c_str(),
+                        "modian-first-show x=%d y=%d", &place.x, &place.y),
+            2);
+  EXPECT_EQ(place.x, (screen.width - 697) / 2);
+  EXPECT_EQ(place.y, (screen.height - 242) / 2);
+  std::string window;
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while ((window = program.WindowId()).empty() &&
+         std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_FALSE(window.empty());
+
+  struct Case {
+    const char* button;
+    int buttonX;
+    int width, height;
+    int closeX;
+  };
+  const Case cases[] = {
+      {"字典", 118, 610, 420, 590},
+      {"动画", 72, 500, 520, 475},
+      {"图片", 26, 305, 335, 280},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    const Geometry open = {std::min(place.x, screen.width - c.width),
+                           std::min(place.y, screen.height - c.height),
+                           c.width, c.height};
+    ClickAt(window, c.buttonX, 179);
+    EXPECT_EQ(WaitForGeometry(window, open), open);
+    // Closed again, it keeps the place it moved to.
+    const Geometry compact = {open.x, open.y, 145, 210};
+    ClickAt(window, c.closeX, 15);
+    EXPECT_EQ(WaitForGeometry(window, compact), compact);
+    place = compact;
+  }
 }
 
 // The web engine's start-up report and Chromium's log lines
