@@ -27,6 +27,9 @@ bool IsSiteUrl(const QUrl& url) {
          url.scheme() == QLatin1String("https");
 }
 
+// The window shows and paints within a few hundred milliseconds of start.
+constexpr int kPlayerWarmUpDelayMs = 1'500;
+
 // Chromium's code for a load that was given up for another one.
 constexpr int kNavigationAborted = -3;
 
@@ -218,6 +221,21 @@ void HtmlView::ShowOfflinePageSoon() {
   // page is laid out where the window shows it.
   QTimer::singleShot(0, this, [this, navigation = navigation_] {
     if (navigation == navigation_) ShowOfflinePage();
+  });
+}
+
+void HtmlView::WarmUpPlayerWhenIdle() { warmsUpPlayer_ = true; }
+
+void HtmlView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!warmsUpPlayer_) return;
+  warmsUpPlayer_ = false;
+  // Well after the window's first paint, and with nothing else to do.
+  QTimer::singleShot(kPlayerWarmUpDelayMs, this, [this] {
+    if (page_ != nullptr) return;
+    QUrl warm = PlayerFileUrl(QStringLiteral("/play.html"));
+    warm.setQuery(QStringLiteral("warm"));
+    Navigate(warm);
   });
 }
 

@@ -31,6 +31,11 @@ class HtmlView : public QWidget {
   // address that names no site; for the picture page also an HTTP error.
   void SetOfflinePage(OfflinePage page) { offlinePage_ = page; }
 
+  // Loads the Flash player ahead of the first ".swf" address, once the view
+  // has been shown and the window has had time to draw itself; unless an
+  // address comes first.
+  void WarmUpPlayerWhenIdle();
+
   // Starts navigating to `address` and returns at once; the empty address
   // shows about:blank. The engine receives the address exactly as written:
   // percent escapes are neither decoded nor re-encoded. `character` is what
@@ -52,6 +57,7 @@ class HtmlView : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QWebEnginePage& Page();
@@ -74,6 +80,7 @@ class HtmlView : public QWidget {
   QLabel* loadingHint_ = nullptr;
   // The player page is loaded and takes the next ".swf" in place.
   bool playerReady_ = false;
+  bool warmsUpPlayer_ = false;
   // Drops an offline page asked for before the latest address.
   unsigned navigation_ = 0;
 };

@@ -156,7 +156,9 @@ void QtToolkit::BuildControl(const ControlDefinition& row) {
     case Kind::kHtmlView: {
       auto* view = new HtmlView(*profile_, parent);
       for (const auto& [control, page] : kOfflinePages) {
-        if (control == row.name) view->SetOfflinePage(page);
+        if (control != row.name) continue;
+        view->SetOfflinePage(page);
+        if (page == OfflinePage::kAnimation) view->WarmUpPlayerWhenIdle();
       }
       widget = view;
       break;

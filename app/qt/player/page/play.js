@@ -220,6 +220,30 @@ window.modianOpen = (search) => {
   open(search);
 };
 
+// The smallest movie there is: one empty frame on a 1 x 1 stage.
+const kEmptyMovie = new Uint8Array([
+  0x46, 0x57, 0x53, 0x0a, 0x14, 0x00, 0x00, 0x00, 0x30, 0x0a, 0x00, 0xa0,
+  0x00, 0x0c, 0x01, 0x00, 0x40, 0x00, 0x00, 0x00]);
+
+// Loaded ahead of the first opening, the page compiles the emulator once
+// through a throwaway instance, so that the first movie starts as fast as
+// any later one. Nothing stays to draw or play.
+async function warmUp() {
+  document.body.dataset.state = "warming";
+  try {
+    await loadEmulator();
+    const player = window.RufflePlayer.newest().createPlayer();
+    player.style.visibility = "hidden";
+    document.getElementById("stage").appendChild(player);
+    await player.ruffle().load({ ...kRuffleConfig, autoplay: "off",
+                                 data: kEmptyMovie.slice().buffer });
+    player.remove();
+  } catch (error) {
+    console.error("modian player: warming up:", error);
+  }
+  if (!opening) document.body.dataset.state = "ready";
+}
+
 document.addEventListener("visibilitychange", () => {
   // Blanked as well, so that the next opening never shows this movie's last
   // frame while it starts.
@@ -227,4 +251,8 @@ document.addEventListener("visibilitychange", () => {
   if (opening) opening.rest(document.hidden);
 });
 
-open(location.search);
+if (new URLSearchParams(location.search).has("warm")) {
+  warmUp();
+} else {
+  open(location.search);
+}
