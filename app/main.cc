@@ -1,19 +1,13 @@
 // Starts the web engine and Qt, then hands over to ProgramMain.
 #include <QApplication>
-#include <QByteArray>
-#include <unistd.h>
 
 #include "app/handlers.h"
 #include "app/toolkit.h"
 #include "app/qt/qt_toolkit.h"
-#include "app/qt/web_engine_setup.h"
-#include "app/qt/player/swf_player.h"
+#include "app/qt/web_engine_application.h"
 
 int main(int argc, char** argv) {
-  modian::PrepareWebEngine(geteuid() == 0);
-  modian::RegisterSwfPlayerScheme();
-  QApplication application(argc, argv);
-  modian::ComposeWindowsForWebViews();
+  modian::WebEngineApplication application(argc, argv);
   int exitCode = 0;
   {
     modian::QtToolkit toolkit;

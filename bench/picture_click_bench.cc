@@ -7,13 +7,11 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 #include "app/handlers.h"
 #include "app/program_state.h"
 #include "app/qt/qt_toolkit.h"
-#include "app/qt/player/swf_player.h"
-#include "app/qt/web_engine_setup.h"
+#include "app/qt/web_engine_application.h"
 #include "app/toolkit.h"
 #include "app/window_definition.h"
 
@@ -63,9 +61,7 @@ int main(int argc, char** argv) {
   setenv("MODIAN_DICTIONARY_SEARCH_HOST", "127.0.0.1:9", 1);
   setenv("MODIAN_DICTIONARY_FILE_HOST", "127.0.0.1:9", 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  modian::PrepareWebEngine(geteuid() == 0);
-  modian::RegisterSwfPlayerScheme();
-  QApplication application(argc, argv);
+  modian::WebEngineApplication application(argc, argv);
   int result = 0;
   {
     modian::QtToolkit toolkit;

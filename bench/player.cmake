@@ -10,5 +10,5 @@ add_executable(modian_player_bench
   ${PROJECT_SOURCE_DIR}/tests/app/player_view.cc)
 target_include_directories(modian_player_bench PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(modian_player_bench PRIVATE
-  modian_swf_player Qt6::Widgets Qt6::WebEngineWidgets benchmark::benchmark
+  modian_app_qt Qt6::Widgets Qt6::WebEngineWidgets benchmark::benchmark
   ${MODIAN_HTTPLIB_LIBRARY} OpenSSL::SSL OpenSSL::Crypto)

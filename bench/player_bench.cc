@@ -8,12 +8,12 @@
 #include <QWebEngineProfile>
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "app/qt/player/swf_player.h"
+#include "app/qt/web_engine_application.h"
 #include "tests/app/player_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
@@ -73,11 +73,9 @@ BENCHMARK(BM_OpenAnimationUntilPlaying)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  modian::RegisterSwfPlayerScheme();
   // Without a display only the benchmarks that need none can run.
   if (std::getenv("DISPLAY") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  modian::WebEngineApplication application(argc, argv);
   modian::InstallSwfPlayer(*QWebEngineProfile::defaultProfile());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -13,12 +13,10 @@
 #include <cstdlib>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 #include "app/handlers.h"
-#include "app/qt/player/swf_player.h"
 #include "app/qt/qt_toolkit.h"
-#include "app/qt/web_engine_setup.h"
+#include "app/qt/web_engine_application.h"
 #include "app/toolkit.h"
 #include "app/window_definition.h"
 #include "bench/app/screen_watch.h"
@@ -221,10 +219,7 @@ int main(int argc, char** argv) {
   setenv("MODIAN_STROKE_ORDER_HOST", site.host().c_str(), 1);
   // The stand-in site's certificate is its own.
   setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--ignore-certificate-errors", 0);
-  modian::PrepareWebEngine(geteuid() == 0);
-  modian::RegisterSwfPlayerScheme();
-  QApplication application(argc, argv);
-  modian::ComposeWindowsForWebViews();
+  modian::WebEngineApplication application(argc, argv);
   int result = 0;
   {
     modian::QtToolkit qt;

@@ -3,14 +3,12 @@
 #include <QApplication>
 #include <QWebEngineView>
 #include <QWidget>
-#include <unistd.h>
 
 #include "app/qt/first_show_report.h"
-#include "app/qt/web_engine_setup.h"
+#include "app/qt/web_engine_application.h"
 
 int main(int argc, char** argv) {
-  modian::PrepareWebEngine(geteuid() == 0);
-  QApplication application(argc, argv);
+  modian::WebEngineApplication application(argc, argv);
   QWidget window;
   window.resize(145, 210);
   auto* view = new QWebEngineView(&window);

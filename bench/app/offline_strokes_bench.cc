@@ -8,13 +8,12 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "app/handlers.h"
 #include "app/qt/html_view.h"
 #include "app/qt/player/swf_player.h"
 #include "app/qt/qt_toolkit.h"
-#include "app/qt/web_engine_setup.h"
+#include "app/qt/web_engine_application.h"
 #include "app/toolkit.h"
 #include "app/window_definition.h"
 #include "bench/app/screen_watch.h"
@@ -116,10 +115,7 @@ int main(int argc, char** argv) {
   setenv("MODIAN_DICTIONARY_SEARCH_HOST", "127.0.0.1:9", 1);
   setenv("MODIAN_DICTIONARY_FILE_HOST", "127.0.0.1:9", 1);
   setenv("MODIAN_STROKE_ORDER_HOST", "127.0.0.1:9", 1);
-  modian::PrepareWebEngine(geteuid() == 0);
-  modian::RegisterSwfPlayerScheme();
-  QApplication application(argc, argv);
-  modian::ComposeWindowsForWebViews();
+  modian::WebEngineApplication application(argc, argv);
   int result = 0;
   {
     modian::QtToolkit qt;

@@ -6,10 +6,8 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <unistd.h>
 
-#include "app/qt/player/swf_player.h"
-#include "app/qt/web_engine_setup.h"
+#include "app/qt/web_engine_application.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -20,9 +18,6 @@ int main(int argc, char** argv) {
     setenv("MODIAN_DICTIONARY_FILE_HOST", "127.0.0.1:9", 1);
     setenv("MODIAN_STROKE_ORDER_HOST", "127.0.0.1:9", 1);
   }
-  modian::PrepareWebEngine(geteuid() == 0);
-  modian::RegisterSwfPlayerScheme();
-  QApplication application(argc, argv);
-  modian::ComposeWindowsForWebViews();
+  modian::WebEngineApplication application(argc, argv);
   return RUN_ALL_TESTS();
 }

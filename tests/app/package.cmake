@@ -9,7 +9,7 @@ add_executable(package_tests
   player_view.cc)
 target_include_directories(package_tests PRIVATE "${PROJECT_SOURCE_DIR}")
 target_link_libraries(package_tests PRIVATE
-  modian_swf_player Qt6::Widgets Qt6::WebEngineWidgets GTest::gtest)
+  modian_app_qt Qt6::Widgets Qt6::WebEngineWidgets GTest::gtest)
 target_compile_definitions(package_tests PRIVATE
   MODIAN_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}"
   MODIAN_LINTIAN="${MODIAN_LINTIAN}"

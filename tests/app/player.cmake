@@ -15,7 +15,7 @@ add_executable(player_tests
   player_swf_writer.cc)
 target_include_directories(player_tests PRIVATE "${PROJECT_SOURCE_DIR}")
 target_link_libraries(player_tests PRIVATE
-  modian_swf_player Qt6::Widgets Qt6::WebEngineWidgets
+  modian_app_qt Qt6::Widgets Qt6::WebEngineWidgets
   GTest::gtest ${MODIAN_HTTPLIB_LIBRARY} OpenSSL::SSL OpenSSL::Crypto)
 target_compile_definitions(player_tests PRIVATE
   MODIAN_PROGRAM_PATH="$<TARGET_FILE:modian>")

@@ -1,0 +1,20 @@
+#include "app/qt/web_engine_application.h"
+
+#include <unistd.h>
+
+#include "app/qt/player/swf_player.h"
+#include "app/qt/web_engine_setup.h"
+
+namespace modian {
+
+WebEngineApplication::BeforeApplication::BeforeApplication() {
+  PrepareWebEngine(geteuid() == 0);
+  RegisterSwfPlayerScheme();
+}
+
+WebEngineApplication::WebEngineApplication(int& argc, char** argv)
+    : application_(argc, argv) {
+  ComposeWindowsForWebViews();
+}
+
+}  // namespace modian
