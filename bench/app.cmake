@@ -17,7 +17,7 @@ endif()
 if(MODIAN_BUILD_APP)
   add_library(modian_screen_watch STATIC app/screen_watch.cc)
   target_include_directories(modian_screen_watch PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(modian_screen_watch PUBLIC modian_app_qt)
+  target_link_libraries(modian_screen_watch PUBLIC modian_app_qt benchmark::benchmark)
 
   add_executable(modian_offline_strokes_bench app/offline_strokes_bench.cc)
   target_link_libraries(modian_offline_strokes_bench PRIVATE

@@ -6,7 +6,6 @@
 // processor time they take at rest. Runs the real window on the X display.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -16,8 +15,6 @@
 
 #include "app/handlers.h"
 #include "app/qt/qt_toolkit.h"
-#include "app/qt/web_engine_application.h"
-#include "app/toolkit.h"
 #include "app/window_definition.h"
 #include "bench/app/screen_watch.h"
 #include "tests/app/player_site.h"
@@ -25,8 +22,6 @@
 
 namespace modian {
 namespace {
-
-QtToolkit* toolkit = nullptr;
 
 // Each character's movie and dictionary page show in a colour of their own,
 // so that an opening is seen only once its own page or movie is on screen.
@@ -67,13 +62,13 @@ bench::PixelTest Shows(const test::Rgb& colour) {
 }
 
 void Type(const QString& character) {
-  qobject_cast<QLineEdit*>(toolkit->Widget(Control::编辑框1))->setText(character);
+  qobject_cast<QLineEdit*>(bench::Window().Widget(Control::编辑框1))->setText(character);
 }
 
 // What a panel shows of its view: the window below the 30-pixel strip. The
 // window keeps its top-left corner as it grows.
 QRect GlobalPanelArea(QSize window) {
-  const QWidget* top = toolkit->Widget(Control::MainWindow);
+  const QWidget* top = bench::Window().Widget(Control::MainWindow);
   return QRect(top->mapToGlobal(QPoint(0, 30)), QSize(window.width(), window.height() - 30));
 }
 
@@ -219,18 +214,5 @@ int main(int argc, char** argv) {
   setenv("MODIAN_STROKE_ORDER_HOST", site.host().c_str(), 1);
   // The stand-in site's certificate is its own.
   setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--ignore-certificate-errors", 0);
-  modian::WebEngineApplication application(argc, argv);
-  int result = 0;
-  {
-    modian::QtToolkit qt;
-    modian::toolkit = &qt;
-    modian::InstallToolkit(&qt);
-    modian::LoadWindow(modian::MainWindowDefinition());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    result = qt.Finish(0);
-    modian::InstallToolkit(nullptr);
-  }
-  return result;
+  return modian::bench::RunInWindow(argc, argv);
 }

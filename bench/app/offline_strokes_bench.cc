@@ -3,25 +3,21 @@
 // the same watch on the screen. Runs the real window on the X display.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <cstdlib>
+#include <functional>
 
 #include "app/handlers.h"
 #include "app/qt/html_view.h"
 #include "app/qt/player/swf_player.h"
 #include "app/qt/qt_toolkit.h"
-#include "app/qt/web_engine_application.h"
-#include "app/toolkit.h"
 #include "app/window_definition.h"
 #include "bench/app/screen_watch.h"
 
 namespace modian {
 namespace {
-
-QtToolkit* toolkit = nullptr;
 
 // The floor: the same view showing a plain page, on the player's own origin
 // as the animation panel is once it has opened.
@@ -47,9 +43,11 @@ void Report(benchmark::State& state, double floorTotal, double strokeTotal) {
   state.counters["times_floor"] = strokeTotal / floorTotal;
 }
 
-// The player page loads anew: the first opening.
-void ClickToFirstStrokeCold(benchmark::State& state) {
-  auto* view = dynamic_cast<HtmlView*>(toolkit->Widget(Control::超文本浏览框1));
+// Each run measures the floor, readies the view with `prepare`, then opens
+// the panel and watches for the first stroke.
+void ClickToFirstStroke(benchmark::State& state,
+                        const std::function<void(HtmlView&)>& prepare) {
+  auto* view = dynamic_cast<HtmlView*>(bench::Window().Widget(Control::超文本浏览框1));
   double floorTotal = 0;
   double strokeTotal = 0;
   for (auto _ : state) {
@@ -57,9 +55,7 @@ void ClickToFirstStrokeCold(benchmark::State& state) {
     const QRect shown = view->ShownArea();
     const QRect global(view->mapToGlobal(shown.topLeft()), shown.size());
     const double floor = PlainPageMilliseconds(*view, global);
-    view->Engine()->setHtml(QStringLiteral("<body style='background:#fff'>"),
-                            PlayerFileUrl(QStringLiteral("/")));
-    bench::Idle(400);
+    prepare(*view);
     const double firstStroke = FirstStrokeMilliseconds(global);
     state.SetIterationTime(firstStroke / 1000);
     if (floor < 0 || firstStroke < 0) {
@@ -71,6 +67,15 @@ void ClickToFirstStrokeCold(benchmark::State& state) {
   }
   Report(state, floorTotal, strokeTotal);
 }
+
+// The player page loads anew: the first opening without a warmed player.
+void ClickToFirstStrokeCold(benchmark::State& state) {
+  ClickToFirstStroke(state, [](HtmlView& view) {
+    view.Engine()->setHtml(QStringLiteral("<body style='background:#fff'>"),
+                           PlayerFileUrl(QStringLiteral("/")));
+    bench::Idle(400);
+  });
+}
 BENCHMARK(ClickToFirstStrokeCold)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -79,29 +84,13 @@ BENCHMARK(ClickToFirstStrokeCold)
 // The live player page takes the next file: every later opening. Its last
 // strokes are wiped first, as a closed panel's would be by then.
 void ClickToFirstStrokeWarm(benchmark::State& state) {
-  auto* view = dynamic_cast<HtmlView*>(toolkit->Widget(Control::超文本浏览框1));
-  double floorTotal = 0;
-  double strokeTotal = 0;
-  for (auto _ : state) {
-    OnAnimationClicked();
-    const QRect shown = view->ShownArea();
-    const QRect global(view->mapToGlobal(shown.topLeft()), shown.size());
-    const double floor = PlainPageMilliseconds(*view, global);
+  ClickToFirstStroke(state, [](HtmlView& view) {
     OnAnimationClicked();
     bench::Idle(1'000);
-    view->Engine()->page()->runJavaScript(
+    view.Engine()->page()->runJavaScript(
         "opening.cancel(); document.getElementById('strokes').replaceChildren();");
     bench::Idle(400);
-    const double firstStroke = FirstStrokeMilliseconds(global);
-    state.SetIterationTime(firstStroke / 1000);
-    if (floor < 0 || firstStroke < 0) {
-      state.SkipWithError("nothing came onto the screen");
-      return;
-    }
-    floorTotal += floor;
-    strokeTotal += firstStroke;
-  }
-  Report(state, floorTotal, strokeTotal);
+  });
 }
 BENCHMARK(ClickToFirstStrokeWarm)
     ->UseManualTime()
@@ -115,18 +104,5 @@ int main(int argc, char** argv) {
   setenv("MODIAN_DICTIONARY_SEARCH_HOST", "127.0.0.1:9", 1);
   setenv("MODIAN_DICTIONARY_FILE_HOST", "127.0.0.1:9", 1);
   setenv("MODIAN_STROKE_ORDER_HOST", "127.0.0.1:9", 1);
-  modian::WebEngineApplication application(argc, argv);
-  int result = 0;
-  {
-    modian::QtToolkit qt;
-    modian::toolkit = &qt;
-    modian::InstallToolkit(&qt);
-    modian::LoadWindow(modian::MainWindowDefinition());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    result = qt.Finish(0);
-    modian::InstallToolkit(nullptr);
-  }
-  return result;
+  return modian::bench::RunInWindow(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "bench/app/screen_watch.h"
 
+#include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
 
 #include <QElapsedTimer>
@@ -11,7 +12,34 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/qt/qt_toolkit.h"
+#include "app/qt/web_engine_application.h"
+#include "app/toolkit.h"
+#include "app/window_definition.h"
+
 namespace modian::bench {
+namespace {
+
+QtToolkit* window = nullptr;
+
+}  // namespace
+
+QtToolkit& Window() { return *window; }
+
+int RunInWindow(int argc, char** argv) {
+  WebEngineApplication application(argc, argv);
+  QtToolkit toolkit;
+  window = &toolkit;
+  InstallToolkit(&toolkit);
+  LoadWindow(MainWindowDefinition());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  const int result = toolkit.Finish(0);
+  InstallToolkit(nullptr);
+  window = nullptr;
+  return result;
+}
 
 bool IsInk(QColor pixel) { return pixel.green() < 110; }
 

@@ -1,10 +1,15 @@
-// Watches a part of the X screen from a thread and X connection of its own,
+// For the benchmarks of the program's window: the window itself, and a
+// watch on a part of the X screen from a thread and X connection of its own,
 // so that the watch does not hold up the window's thread.
 #pragma once
 
 #include <QColor>
 #include <QRect>
 #include <functional>
+
+namespace modian {
+class QtToolkit;
+}
 
 namespace modian::bench {
 
@@ -21,5 +26,12 @@ bool IsInk(QColor pixel);
 
 // Runs the event loop for `milliseconds`.
 void Idle(int milliseconds);
+
+// Starts the program's window as the program does, runs the benchmarks
+// given on the command line against it, and ends it; gives the exit code.
+int RunInWindow(int argc, char** argv);
+
+// The running window's toolkit, while RunInWindow runs.
+QtToolkit& Window();
 
 }  // namespace modian::bench
