@@ -9,6 +9,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "app/qt/bounded_dialog_page.h"
 #include "app/qt/player/swf_player.h"
 #include "app/qt/strip.h"
 #include "text/code_page.h"
@@ -141,7 +142,7 @@ QWebEnginePage& HtmlView::Page() {
     engine_ = new QWebEngineView(this);
     // Given before the engine's view is shown, which would otherwise make a
     // page of its own in the default profile.
-    page_ = new QWebEnginePage(&profile_, engine_);
+    page_ = new BoundedDialogPage(profile_, *this, engine_);
     connect(page_, &QWebEnginePage::loadingChanged, this,
             &HtmlView::OnLoadingChanged);
     connect(page_, &QWebEnginePage::renderProcessTerminated, this,
