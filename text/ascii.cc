@@ -1,9 +1,17 @@
 #include "text/ascii.h"
 
-#include "text/double_byte.h"
-#include "text/zero_end.h"
+#include <algorithm>
+
+#include "text/cut.h"
+#include "text/internal/double_byte.h"
 
 namespace modian {
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return FoldAsciiCase(x) == FoldAsciiCase(y);
+  });
+}
 
 AnsiText AsciiUpper(std::string_view text) {
   AnsiText result(UpToZero(text));
@@ -30,12 +38,11 @@ AnsiText ByteToChar(int code) {
 }
 
 AnsiText HexDigits(std::int32_t value) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   auto bits = static_cast<std::uint32_t>(value);
   char buffer[8];
   int used = 0;
   do {
-    buffer[7 - used++] = kDigits[bits & 0xF];
+    buffer[7 - used++] = kUpperHexDigits[bits & 0xF];
     bits >>= 4;
   } while (bits != 0);
   return AnsiText(buffer + 8 - used, static_cast<std::size_t>(used));

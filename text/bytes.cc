@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/zero_end.h"
+#include "text/cut.h"
 
 namespace modian {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "text/iconv_convert.h"
-#include "text/zero_end.h"
+#include "text/cut.h"
+#include "text/internal/iconv_convert.h"
 
 namespace modian {
 namespace {

@@ -20,17 +20,18 @@ inline constexpr int kUtf8CodePage = 65001;
 // The text as UTF-16 little-endian code units followed by at least one zero
 // unit; readers stop at the first zero unit. The empty text, or a code page
 // that cannot be converted, gives the empty block.
-ByteBlock WideFromCodePage(std::string_view text,
-                           int codePage = kUtf8CodePage);
+[[nodiscard]] ByteBlock WideFromCodePage(std::string_view text,
+                                         int codePage = kUtf8CodePage);
 
 // The UTF-16 units of `wide`, up to its first zero unit (or its end), as bytes
 // in `codePage`. An odd trailing byte is ignored.
-AnsiText WideToCodePage(const ByteBlock& wide, int codePage = kAnsiCodePage);
+[[nodiscard]] AnsiText WideToCodePage(const ByteBlock& wide,
+                                      int codePage = kAnsiCodePage);
 
 // GBK bytes to UTF-8 bytes; the empty text stays empty.
-AnsiText AnsiToUtf8(std::string_view gbk);
+[[nodiscard]] AnsiText AnsiToUtf8(std::string_view gbk);
 
 // UTF-8 bytes to GBK bytes; the empty text stays empty.
-AnsiText Utf8ToAnsi(std::string_view utf8);
+[[nodiscard]] AnsiText Utf8ToAnsi(std::string_view utf8);
 
 }  // namespace modian

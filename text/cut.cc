@@ -1,7 +1,5 @@
 #include "text/cut.h"
 
-#include "text/zero_end.h"
-
 namespace modian {
 
 int CountBytes(std::string_view text) {

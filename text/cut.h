@@ -10,18 +10,24 @@
 
 namespace modian {
 
+// The bytes of `text` before its first zero byte, as the program reads a
+// text; all of them when it holds none.
+[[nodiscard]] constexpr std::string_view UpToZero(std::string_view text) {
+  return text.substr(0, text.find('\0'));
+}
+
 // The number of bytes before the first zero byte; 0 for the empty text.
-int CountBytes(std::string_view text);
+[[nodiscard]] int CountBytes(std::string_view text);
 
 // The first `n` bytes. n <= 0 gives the empty text, n > length the whole text.
-AnsiText LeftPart(std::string_view text, int n);
+[[nodiscard]] AnsiText LeftPart(std::string_view text, int n);
 
 // The last `n` bytes. n <= 0 gives the empty text, n > length the whole text.
-AnsiText RightPart(std::string_view text, int n);
+[[nodiscard]] AnsiText RightPart(std::string_view text, int n);
 
 // `n` bytes from the 1-based `start`. start < 1 or start > length gives the
 // empty text (start is not moved into range), so does n <= 0; a run past the
 // end is cut at the end.
-AnsiText MidPart(std::string_view text, int start, int n);
+[[nodiscard]] AnsiText MidPart(std::string_view text, int start, int n);
 
 }  // namespace modian

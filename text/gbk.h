@@ -13,6 +13,6 @@
 namespace modian {
 
 // The GBK bytes of a UTF-8 source literal.
-AnsiText Gbk(std::string_view utf8Literal);
+[[nodiscard]] AnsiText Gbk(std::string_view utf8Literal);
 
 }  // namespace modian

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "text/ascii.h"
 #include "text/code_page.h"
-#include "text/zero_end.h"
+#include "text/cut.h"
 
 namespace modian {
 namespace {
@@ -35,7 +36,6 @@ int HexValue(char digit) {
 }  // namespace
 
 AnsiText UrlEncode(std::string_view text, UrlEncodeOptions options) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   const auto own = UpToZero(text);
   if (own.empty()) return {};
   const AnsiText utf8 = options.viaUtf8 ? AnsiToUtf8(own) : AnsiText();
@@ -48,8 +48,8 @@ AnsiText UrlEncode(std::string_view text, UrlEncodeOptions options) {
       encoded.push_back(c);
     } else {
       encoded.push_back('%');
-      encoded.push_back(kDigits[byte >> 4]);
-      encoded.push_back(kDigits[byte & 0xF]);
+      encoded.push_back(kUpperHexDigits[byte >> 4]);
+      encoded.push_back(kUpperHexDigits[byte & 0xF]);
     }
   }
   return encoded;

@@ -19,7 +19,8 @@ struct UrlEncodeOptions {
 };
 
 // The encoded form of every byte of `text`; the empty text stays empty.
-AnsiText UrlEncode(std::string_view text, UrlEncodeOptions options = {});
+[[nodiscard]] AnsiText UrlEncode(std::string_view text,
+                                 UrlEncodeOptions options = {});
 
 struct UrlDecodeOptions {
   // Read the decoded bytes as UTF-8 and return them as GBK.
@@ -29,6 +30,7 @@ struct UrlDecodeOptions {
 // Decodes every "%" with two hexadecimal digits of either case; "%00" yields
 // nothing, "+" stays "+", and a "%" without two digits after it stays a
 // literal "%" (decoding goes on with the next byte). Linear in the input.
-AnsiText UrlDecode(std::string_view text, UrlDecodeOptions options = {});
+[[nodiscard]] AnsiText UrlDecode(std::string_view text,
+                                 UrlDecodeOptions options = {});
 
 }  // namespace modian

@@ -11,7 +11,7 @@ namespace modian {
 // without overlap and never starting at a second byte, is replaced by
 // `replacement`. An empty text or an empty part gives an unchanged copy.
 // With Case::kIgnore, ASCII letters match regardless of case.
-AnsiText ReplaceAll(std::string_view text, std::string_view part,
-                    std::string_view replacement, Case match);
+[[nodiscard]] AnsiText ReplaceAll(std::string_view text, std::string_view part,
+                                  std::string_view replacement, Case match);
 
 }  // namespace modian

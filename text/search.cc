@@ -1,7 +1,7 @@
 #include "text/search.h"
 
-#include "text/double_byte.h"
-#include "text/zero_end.h"
+#include "text/cut.h"
+#include "text/internal/double_byte.h"
 
 namespace modian {
 

@@ -12,9 +12,9 @@ namespace modian {
 
 // The text without its leading and trailing runs of spaces (both kinds may
 // mix). A text of spaces only gives the empty text.
-AnsiText TrimSpaces(std::string_view text);
+[[nodiscard]] AnsiText TrimSpaces(std::string_view text);
 
 // The text with every space removed, wherever it stands.
-AnsiText StripAllSpaces(std::string_view text);
+[[nodiscard]] AnsiText StripAllSpaces(std::string_view text);
 
 }  // namespace modian

@@ -12,6 +12,7 @@ namespace modian {
 // leading one, is kept; a separator at the very end adds no empty piece.
 // "a;;b;" at ";" gives {"a", "", "b"}; ";" gives {""}; "" gives {}.
 // An empty separator gives one piece, the whole text.
-TextArray SplitBy(std::string_view text, std::string_view separator);
+[[nodiscard]] TextArray SplitBy(std::string_view text,
+                                std::string_view separator);
 
 }  // namespace modian

@@ -10,9 +10,9 @@ namespace modian {
 // formed; otherwise the length of its maximal ill-formed part (at least 1),
 // so a valid character that follows a bad byte is never swallowed. 0 only
 // for empty `bytes`.
-std::size_t Utf8SequenceLength(std::string_view bytes);
+[[nodiscard]] std::size_t Utf8SequenceLength(std::string_view bytes);
 
 // Whether `bytes` begins with a well-formed UTF-8 sequence.
-bool StartsWithWellFormedUtf8(std::string_view bytes);
+[[nodiscard]] bool StartsWithWellFormedUtf8(std::string_view bytes);
 
 }  // namespace modian

@@ -57,7 +57,7 @@ AnsiText JoinDistinct(std::string_view text, std::string_view separator,
   } else {
     SplitChars(text, pieces);
   }
-  const std::string_view sep = separator.substr(0, CountBytes(separator));
+  const std::string_view sep = UpToZero(separator);
   std::unordered_set<std::string_view> seen;
   AnsiText result;
   for (const AnsiText& piece : pieces) {
@@ -70,7 +70,7 @@ AnsiText JoinDistinct(std::string_view text, std::string_view separator,
 
 int SplitChars(std::string_view text, TextArray& pieces) {
   pieces.clear();
-  const std::string_view bytes = text.substr(0, CountBytes(text));
+  const std::string_view bytes = UpToZero(text);
   std::size_t d = 0;
   while (d < bytes.size()) {
     std::size_t length = 1;
@@ -85,7 +85,7 @@ int SplitChars(std::string_view text, TextArray& pieces) {
 }
 
 int FindInList(const TextArray& list, std::string_view text) {
-  const std::string_view wanted = text.substr(0, CountBytes(text));
+  const std::string_view wanted = UpToZero(text);
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (list[i] == wanted) return static_cast<int>(i) + 1;
   }

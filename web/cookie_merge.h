@@ -20,16 +20,17 @@ AnsiText MergeCookies(AnsiText& sent, AnsiText& received);
 
 // The bytes before the first "=" (the whole entry when it has none), trimmed
 // of spaces; "" for an entry that begins with "=".
-AnsiText CookieName(std::string_view cookie);
+[[nodiscard]] AnsiText CookieName(std::string_view cookie);
 
 // Whether some entry's CookieName is exactly `name` (case counts).
-bool HasCookieNamed(const TextArray& list, std::string_view name);
+[[nodiscard]] bool HasCookieNamed(const TextArray& list, std::string_view name);
 
 // The pieces of `text` without repeats, in their first order, joined with
 // `separator`. Pieces are cut at `separator` when `splitAtSeparator`, else
 // they are the characters of the text (SplitChars). "" gives "".
-AnsiText JoinDistinct(std::string_view text, std::string_view separator,
-                      bool splitAtSeparator);
+[[nodiscard]] AnsiText JoinDistinct(std::string_view text,
+                                    std::string_view separator,
+                                    bool splitAtSeparator);
 
 // Fills `pieces` (emptied first) with the characters of `text`: a byte above
 // 0x80 with the byte after it, CR LF as one piece, any other byte alone; a lead
@@ -38,6 +39,6 @@ int SplitChars(std::string_view text, TextArray& pieces);
 
 // The 1-based index of the first entry equal to `text` byte for byte; -1 when
 // there is none.
-int FindInList(const TextArray& list, std::string_view text);
+[[nodiscard]] int FindInList(const TextArray& list, std::string_view text);
 
 }  // namespace modian

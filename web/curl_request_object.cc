@@ -16,10 +16,12 @@
 #include <string_view>
 #include <vector>
 
+#include "text/ascii.h"
 #include "text/code_page.h"
 #include "text/cut.h"
 #include "web/internal/body_pieces.h"
 #include "web/internal/redirect_rule.h"
+#include "web/internal/wire_text.h"
 #include "web/request_object.h"
 
 namespace modian {
@@ -41,77 +43,6 @@ constexpr int kAllIgnoreFlags = kIgnoreUnknownCa | kIgnoreWrongUsage |
 // ignored only when every one of them is.
 constexpr int kChainIgnoreFlags =
     kIgnoreUnknownCa | kIgnoreWrongUsage | kIgnoreInvalidDate;
-
-std::string_view UpToZero(std::string_view text) {
-  return text.substr(0, static_cast<std::size_t>(CountBytes(text)));
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) {
-      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return lower(x) == lower(y);
-  });
-}
-
-// RFC 9110 token characters: what a method or a header name may consist of.
-bool IsToken(std::string_view text) {
-  constexpr std::string_view kSymbols = "!#$%&'*+-.^_`|~";
-  return !text.empty() && std::all_of(text.begin(), text.end(), [&](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
-           (c >= 'A' && c <= 'Z') || kSymbols.find(c) != std::string_view::npos;
-  });
-}
-
-bool HasLineBreakOrControl(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
-  });
-}
-
-// The URL's UTF-8 bytes with spaces and non-ASCII bytes percent-encoded, as
-// a browser sends them; empty when it holds control characters.
-std::string WireUrl(std::string_view gbkUrl) {
-  const std::string utf8 = AnsiToUtf8(UpToZero(gbkUrl));
-  constexpr std::string_view kHex = "0123456789ABCDEF";
-  std::string wire;
-  wire.reserve(utf8.size());
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return std::string();
-    if (byte == ' ' || byte >= 0x80) {
-      wire += '%';
-      wire += kHex[byte >> 4];
-      wire += kHex[byte & 15];
-    } else {
-      wire += c;
-    }
-  }
-  return wire;
-}
-
-// Spaces and tabs around a field value are not part of it on the wire.
-std::string WithoutBlanks(std::string_view value) {
-  const std::size_t first = value.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::string();
-  return std::string(value.substr(first, value.find_last_not_of(" \t") - first + 1));
-}
-
-// The received bytes as GBK text: a zero byte would end the text early.
-AnsiText ReceivedText(std::string_view bytes) {
-  std::string cleaned(bytes);
-  std::replace(cleaned.begin(), cleaned.end(), '\0', '?');
-  return Utf8ToAnsi(cleaned);
-}
-
-std::string_view WithoutLineEnd(std::string_view line) {
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
-    line.remove_suffix(1);
-  }
-  return line;
-}
 
 struct SlistFree {
   void operator()(curl_slist* list) const { curl_slist_free_all(list); }
@@ -163,22 +94,10 @@ bool SameOrigin(const std::string& a, const std::string& b) {
   const ParsedUrl second = ParseWebUrl(b);
   return first && second &&
          UrlPart(first, CURLUPART_SCHEME) == UrlPart(second, CURLUPART_SCHEME) &&
-         EqualsIgnoringCase(UrlPart(first, CURLUPART_HOST),
+         EqualsIgnoringAsciiCase(UrlPart(first, CURLUPART_HOST),
                             UrlPart(second, CURLUPART_HOST)) &&
          UrlPart(first, CURLUPART_PORT, CURLU_DEFAULT_PORT) ==
              UrlPart(second, CURLUPART_PORT, CURLU_DEFAULT_PORT);
-}
-
-// The code in a status line such as "HTTP/1.1 301 Moved"; 0 when it has none.
-int StatusCodeIn(std::string_view statusLine) {
-  const std::size_t space = statusLine.find(' ');
-  if (space == std::string_view::npos || statusLine.size() < space + 4) return 0;
-  int code = 0;
-  for (const char digit : statusLine.substr(space + 1, 3)) {
-    if (digit < '0' || digit > '9') return 0;
-    code = 10 * code + (digit - '0');
-  }
-  return code;
 }
 
 // False when libcurl could not take the line; the list is kept as it was.
@@ -199,13 +118,13 @@ using RequestHeaders = std::vector<RequestHeader>;
 bool HasHeader(const RequestHeaders& headers, std::string_view name) {
   return std::any_of(headers.begin(), headers.end(),
                      [&](const RequestHeader& header) {
-                       return EqualsIgnoringCase(header.name, name);
+                       return EqualsIgnoringAsciiCase(header.name, name);
                      });
 }
 
 void RemoveHeader(RequestHeaders& headers, std::string_view name) {
   std::erase_if(headers, [&](const RequestHeader& header) {
-    return EqualsIgnoringCase(header.name, name);
+    return EqualsIgnoringAsciiCase(header.name, name);
   });
 }
 
@@ -216,7 +135,7 @@ struct ResponseHead {
 
   std::string Location() const {
     for (const std::string& line : lines) {
-      if (EqualsIgnoringCase(std::string_view(line).substr(0, 9), "Location:"))
+      if (EqualsIgnoringAsciiCase(std::string_view(line).substr(0, 9), "Location:"))
         return WithoutBlanks(std::string_view(line).substr(9));
     }
     return {};
@@ -285,12 +204,12 @@ class CurlRequestObject final : public RequestObject {
       return;
     // The transport frames the body itself; a length of the caller's could
     // contradict it.
-    if (EqualsIgnoringCase(headerName, "Content-Length") ||
-        EqualsIgnoringCase(headerName, "Transfer-Encoding"))
+    if (EqualsIgnoringAsciiCase(headerName, "Content-Length") ||
+        EqualsIgnoringAsciiCase(headerName, "Transfer-Encoding"))
       return;
     const auto same = std::find_if(
         headers_.begin(), headers_.end(), [&](const RequestHeader& header) {
-          return EqualsIgnoringCase(header.name, headerName);
+          return EqualsIgnoringAsciiCase(header.name, headerName);
         });
     if (headerValue.empty()) {
       if (same != headers_.end()) headers_.erase(same);
@@ -377,7 +296,7 @@ class CurlRequestObject final : public RequestObject {
                                HeaderList& server, HeaderList& proxy) {
     for (const RequestHeader& header : headers) {
       HeaderList& list =
-          EqualsIgnoringCase(header.name, "Proxy-Authorization") ? proxy
+          EqualsIgnoringAsciiCase(header.name, "Proxy-Authorization") ? proxy
                                                                  : server;
       if (!Append(list, header.name + ": " + header.value)) return false;
     }

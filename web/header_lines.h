@@ -17,17 +17,17 @@ namespace modian {
 // each "-"-separated word of its name goes through AsciiUpper. The value and
 // the separator after the name never change. No line kept gives the empty
 // text; the result has no CR LF at its end.
-AnsiText NormalizeHeaderNames(std::string_view block);
+[[nodiscard]] AnsiText NormalizeHeaderNames(std::string_view block);
 
 // The word with its first byte passed through AsciiUpper; "" stays "".
-AnsiText CapitalizeFirst(std::string_view word);
+[[nodiscard]] AnsiText CapitalizeFirst(std::string_view word);
 
 // The bytes before the line's first ":", trimmed of spaces; "" when the line
 // holds no ":".
-AnsiText HeaderName(std::string_view line);
+[[nodiscard]] AnsiText HeaderName(std::string_view line);
 
 // The bytes after the line's first ":", trimmed of spaces; "" when the line
 // holds no ":".
-AnsiText HeaderValue(std::string_view line);
+[[nodiscard]] AnsiText HeaderValue(std::string_view line);
 
 }  // namespace modian

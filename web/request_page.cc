@@ -106,7 +106,7 @@ ByteBlock RequestPage(std::string_view url, const RequestPageOptions& options) {
 ByteBlock RequestPage(std::string_view url, const RequestPageOptions& options,
                       const RequestObjectFactory& createRequestObject) {
   // A text ends at its first zero byte; the Referer line must not carry more.
-  url = url.substr(0, static_cast<std::size_t>(CountBytes(url)));
+  url = UpToZero(url);
   const int method =
       options.method < 0 || options.method > 7 ? 0 : options.method;
 
@@ -159,6 +159,8 @@ ByteBlock RequestPage(std::string_view url, const RequestPageOptions& options,
   ByteBlock body = request.ResponseBody();
   const AnsiText responseHeaders = request.GetAllResponseHeaders();
   const int statusCode = StatusCodeOf(request.Status());
+  // The reason phrase is read and dropped on purpose: a caller's own request
+  // object sees the same calls, in the same order, as it always has.
   request.StatusText();
 
   AnsiText receivedCookies = ReceivedCookies(responseHeaders);

@@ -26,6 +26,27 @@ TEST(AsciiUpper, ChangesOnlyLettersAtCharacterStarts) {
   }
 }
 
+TEST(EqualsIgnoringAsciiCase, FoldsOnlyTheLettersAToZ) {
+  const struct {
+    std::string a;
+    std::string b;
+    bool want;
+  } cases[] = {
+      {"", "", true},
+      {"Content-Length", "content-LENGTH", true},
+      {"abc", "abcd", false},
+      {"@", "`", false},
+      {"[", "{", false},
+      {"\xC1", "\xE1", false},
+      {std::string("a\0b", 3), std::string("A\0B", 3), true},
+      {std::string("a\0b", 3), "a", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a + " / " + c.b);
+    EXPECT_EQ(EqualsIgnoringAsciiCase(c.a, c.b), c.want);
+  }
+}
+
 TEST(FirstByteCode, ReadsTheFirstByteAsSigned) {
   const struct {
     std::string text;

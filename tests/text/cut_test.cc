@@ -22,6 +22,19 @@ TEST(CountBytes, StopsAtTheFirstZeroByte) {
   }
 }
 
+TEST(UpToZero, KeepsTheBytesBeforeTheFirstZeroByte) {
+  const struct {
+    std::string text;
+    std::string want;
+  } cases[] = {
+      {"", ""}, {"abc", "abc"}, {"ab\0c\0"s, "ab"}, {"\0abc"s, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(UpToZero(c.text), c.want);
+  }
+}
+
 TEST(LeftAndRightPart, CountRawBytesAndClampAtTheEdges) {
   const struct {
     std::string text;

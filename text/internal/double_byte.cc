@@ -1,4 +1,4 @@
-#include "text/double_byte.h"
+#include "text/internal/double_byte.h"
 
 namespace modian {
 namespace {

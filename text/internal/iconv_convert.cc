@@ -1,4 +1,4 @@
-#include "text/iconv_convert.h"
+#include "text/internal/iconv_convert.h"
 
 #include <iconv.h>
 

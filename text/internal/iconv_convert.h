@@ -12,6 +12,7 @@ enum class Encoding { kGbk, kUtf8, kUtf16Le };
 // that is not valid in `from`, and each character that `to` lacks, becomes
 // one "?" and the conversion goes on after it, so the result is always
 // complete and well formed.
-std::string ConvertAll(std::string_view input, Encoding from, Encoding to);
+[[nodiscard]] std::string ConvertAll(std::string_view input, Encoding from,
+                                     Encoding to);
 
 }  // namespace modian

@@ -7,11 +7,11 @@
 namespace modian {
 
 // True for 301, 302, 303, 307 and 308; any other status is the answer.
-bool IsFollowedRedirect(int status);
+[[nodiscard]] bool IsFollowedRedirect(int status);
 
 // True when the request after a `status` redirect is a GET without a body:
 // after 303 whatever the method, after 301 and 302 only for a POST. Otherwise
 // the method and the body go to the new address as they were.
-bool RedirectTurnsIntoGet(int status, std::string_view method);
+[[nodiscard]] bool RedirectTurnsIntoGet(int status, std::string_view method);
 
 }  // namespace modian
