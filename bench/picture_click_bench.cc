@@ -14,23 +14,10 @@
 #include "app/qt/web_engine_application.h"
 #include "app/toolkit.h"
 #include "app/window_definition.h"
+#include "bench/stroke_order_page.h"
 
 namespace modian {
 namespace {
-
-std::string StrokeOrderPage(std::size_t size) {
-  const std::string row =
-      "<li style=\"width:50%\"><a href=\"/mandarin.php?q=%E5%A4%8F\">"
-      "\xE5\xA4\x8F\xE5\xAD\x97</a> <span>%E6%98%A5%E5%A4%A9</span></li>\n";
-  std::string page = "<html><body><ul>\n";
-  while (page.size() + row.size() < size) page += row;
-  page +=
-      "<h2>\xE6\x98\xA5\xE5\xAD\x97\xE7\x9A\x84\xE7\xAC\x94\xE9\xA1\xBA"
-      "\xE5\x8A\xA8\xE7\x94\xBB</h2><img src=\"http://127.0.0.1:9/p.gif\" "
-      "alt=\"\xE6\x98\xA5\xE7\x9A\x84\xE7\xAC\x94\xE9\xA1\xBA\"></ul></body>"
-      "</html>\n";
-  return page;
-}
 
 void ClickToPicturePanel(benchmark::State& state) {
   for (auto _ : state) {
@@ -50,7 +37,8 @@ BENCHMARK(ClickToPicturePanel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   httplib::Server site;
-  const std::string page = modian::StrokeOrderPage(1 << 20);
+  const std::string page =
+      modian::StrokeOrderPage(1 << 20, "http://127.0.0.1:9/p.gif");
   site.Get("/mandarin.php", [&](const httplib::Request&, httplib::Response& r) {
     r.set_content(page, "text/html; charset=utf-8");
   });

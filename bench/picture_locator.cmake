@@ -18,6 +18,9 @@ add_executable(modian_picture_locator_memory_bench
 target_link_libraries(modian_picture_locator_memory_bench PRIVATE
   modian_app_core benchmark::benchmark_main PkgConfig::HTTPLIB)
 
-add_executable(modian_picture_click_bench picture_click_bench.cc)
+add_executable(modian_picture_click_bench
+  picture_click_bench.cc
+  stroke_order_page.cc
+)
 target_link_libraries(modian_picture_click_bench PRIVATE
   modian_app_qt benchmark::benchmark PkgConfig::HTTPLIB)

@@ -35,6 +35,7 @@ void CutAddressOutOfPage(benchmark::State& state) {
 BENCHMARK(CutAddressOutOfPage)
     ->Arg(100 << 10)
     ->Arg(1 << 20)
+    ->Arg(10 << 20)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,12 +4,19 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace modian {
 
+// The address of 春's picture on the stroke-order page unless one is given;
+// the picture lookup finds it as "http://stroke.example/gif/春.gif" (GBK).
+inline constexpr std::string_view kStrokeOrderPicture =
+    "http://stroke.example/gif/%E6%98%A5.gif";
+
 // About `size` bytes of rows of markup with raw and percent-encoded UTF-8
-// Chinese, and near the end 春's picture "http://stroke.example/gif/%E6%98%A5.gif"
-// between its two markers.
-std::string StrokeOrderPage(std::size_t size);
+// Chinese, a stray "%" in their style, and near the end `picture` between
+// 春's two markers.
+std::string StrokeOrderPage(std::size_t size,
+                            std::string_view picture = kStrokeOrderPicture);
 
 }  // namespace modian

@@ -63,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"malformed.html", "春",
                  "http://stroke.example/gif/" + Gbk("春") + ".gif"},
         PageCase{"bare_markers.html", "", "http://stroke.example/gif/blank.gif"},
+        // Stray "%" in the style sheet and the text, and bad UTF-8 before the
+        // markers, do not stop the decoding.
+        PageCase{"stray_percent.html", "春",
+                 "https://img.example.org/bishun/" + Gbk("春") + ".gif"},
         // Another character's markers are not this one's.
         PageCase{"worked_example.html", "夏", "http.gif"}));
 
