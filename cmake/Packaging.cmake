@@ -1,20 +1,19 @@
-# Installs the program like desktop software (the binary, its menu entry,
-# icon and manual page, its copyright file and changelog) and lets CPack build
-# a Debian package of it: cpack -G DEB in a build directory, or
-# scripts/package, which builds the program alone with Debian's hardening.
+# Installs the program like desktop software (the binary, its menu entry, icon
+# and manual page, its copyright file and changelog) and lets CPack build a
+# Debian package of it: cpack -G DEB in a build directory, or scripts/package,
+# which builds the program alone with Debian's hardening. Included only where
+# the program is built.
 include(GNUInstallDirs)
 
 set(packaging "${PROJECT_SOURCE_DIR}/packaging")
 set(MODIAN_DEBIAN_REVISION 1)
 set(package_version "${PROJECT_VERSION}-${MODIAN_DEBIAN_REVISION}")
 
-if(TARGET modian)
-  install(TARGETS modian RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  # The compilers' version notes, which Debian's own packages drop too.
-  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/modian\"
-    COMMAND_ERROR_IS_FATAL ANY)")
-endif()
+install(TARGETS modian RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The compilers' version notes, which Debian's own packages drop too.
+install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/modian\"
+  COMMAND_ERROR_IS_FATAL ANY)")
 
 install(FILES "${packaging}/modian.desktop"
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,4 +1,3 @@
-#define CPPHTTPLIB_OPENSSL_SUPPORT
 #include "tests/app/player_site.h"
 
 #include <httplib.h>
