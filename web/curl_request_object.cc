@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstddef>
@@ -248,6 +249,8 @@ class CurlRequestObject final : public RequestObject {
 
   double Status() override { return responded_ ? status_ : 0; }
 
+  void Abort() override { aborted_ = true; }
+
   AnsiText StatusText() override {
     if (!responded_) return AnsiText();
     // "HTTP/1.1 404 Not Found": the reason follows the second space.
@@ -344,6 +347,7 @@ class CurlRequestObject final : public RequestObject {
                       const RequestHeaders& headers, const ByteBlock& body,
                       const Deadline& deadline) {
     ForgetResponse();
+    if (aborted_) return Outcome::kFailed;
     curl_easy_reset(curl_);
     long remainingMs = 0;
     if (deadline) {
@@ -448,6 +452,7 @@ class CurlRequestObject final : public RequestObject {
   static size_t OnBody(char* data, size_t size, size_t count, void* self) {
     auto& object = *static_cast<CurlRequestObject*>(self);
     const std::size_t length = size * count;
+    if (object.aborted_) return 0;
     object.lastActivity_ = Clock::now();
     object.phase_ = Phase::kReceiving;
     // Taking less than offered ends the transfer as failed.
@@ -497,6 +502,7 @@ class CurlRequestObject final : public RequestObject {
   static int OnProgress(void* self, curl_off_t, curl_off_t downloaded,
                         curl_off_t uploadTotal, curl_off_t uploaded) {
     auto& object = *static_cast<CurlRequestObject*>(self);
+    if (object.aborted_) return 1;
     if (downloaded != object.lastDownloaded_ ||
         uploaded != object.lastUploaded_) {
       object.lastDownloaded_ = downloaded;
@@ -521,6 +527,8 @@ class CurlRequestObject final : public RequestObject {
 
   CURL* curl_;
   const std::size_t bodyLimitBytes_;
+  // Set by Abort from another thread; read by the transfer's callbacks.
+  std::atomic<bool> aborted_ = false;
 
   int resolveMs_ = kDefaultResolveMs;
   int connectMs_ = kDefaultConnectMs;

@@ -69,6 +69,11 @@ class RequestObject {
   virtual AnsiText GetAllResponseHeaders() = 0;
   virtual double Status() = 0;
   virtual AnsiText StatusText() = 0;
+
+  // May be called from any thread: a Send in progress ends at once, failed
+  // as a broken connection would, and every later Send fails. An object
+  // that never waits has nothing to end.
+  virtual void Abort() {}
 };
 
 inline constexpr std::size_t kNoBodyLimit = SIZE_MAX;
