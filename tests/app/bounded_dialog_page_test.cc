@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <cstdlib>
 #include <functional>
-#include <set>
 
 #include "app/handlers.h"
 #include "app/qt/bounded_dialog_page.h"
@@ -55,9 +55,13 @@ class DialogWatch {
     const std::vector<QDialog*> dialogs = VisibleDialogs();
     mostAtOnce_ = std::max(mostAtOnce_, static_cast<int>(dialogs.size()));
     for (QDialog* dialog : dialogs) {
-      if (seen_.insert(dialog).second) {
+      if (!dialog->property("seen").toBool()) {
+        dialog->setProperty("seen", true);
         ++shown_;
         onShown_(*dialog);
+        // A dialog that nothing the test does can close would hold it for
+        // ever; closed from here, the test fails instead.
+        QTimer::singleShot(10'000, dialog, [dialog] { dialog->done(QDialog::Rejected); });
         return;
       }
     }
@@ -65,7 +69,6 @@ class DialogWatch {
 
   std::function<void(QDialog&)> onShown_;
   QTimer timer_;
-  std::set<QDialog*> seen_;
   int shown_ = 0;
   int mostAtOnce_ = 0;
 };
@@ -226,6 +229,32 @@ TEST_F(WindowDialogTest, EscapeWorksWhileADialogIsOpen) {
   EXPECT_FALSE(toolkit_.Widget(MainWindow)->isVisible());
   EXPECT_EQ(watch.shown(), 1);
   EXPECT_TRUE(DialogWatch::VisibleDialogs().empty());
+}
+
+// "×" ends the program at once, so it is pressed in a process of its own.
+TEST(WindowDialogDeathTest, ExitMarkWorksWhileADialogIsOpen) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        QtToolkit toolkit;
+        InstallToolkit(&toolkit);
+        toolkit.LoadWindow(MainWindowDefinition());
+        QWidget* dictionary = toolkit.Widget(按钮3);
+        QTest::mouseClick(dictionary, Qt::LeftButton, {}, dictionary->rect().center());
+        DialogWatch watch([&](QDialog&) {
+          QTest::mousePress(toolkit.Widget(透明标签2), Qt::LeftButton, {},
+                            QPoint(12, 15));
+        });
+        dynamic_cast<HtmlView*>(toolkit.Widget(超文本浏览框3))
+            ->Engine()
+            ->page()
+            ->setHtml(QStringLiteral("<script>for (;;) alert('别走');</script>"));
+        // Runs on inside the dialog's wait too: the press did not end the
+        // program.
+        QTimer::singleShot(20'000, [] { std::_Exit(3); });
+        QTest::qWait(30'000);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
