@@ -28,18 +28,4 @@ std::string_view ControlName(Control control) {
   return "?";
 }
 
-std::string_view PropertyName(Property property) {
-  switch (property) {
-    case Property::kLeft: return "left";
-    case Property::kTop: return "top";
-    case Property::kWidth: return "width";
-    case Property::kHeight: return "height";
-    case Property::kVisible: return "visible";
-    case Property::kDisabled: return "disabled";
-    case Property::kText: return "text";
-    case Property::kAddress: return "address";
-  }
-  return "?";
-}
-
 }  // namespace modian

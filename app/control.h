@@ -47,9 +47,6 @@ enum class Property {
   kAddress,
 };
 
-// "left", "top", "width", "height", "visible", "disabled", "text", "address".
-std::string_view PropertyName(Property property);
-
 // Numbers for positions and sizes, switches for visible and disabled, texts
 // for a label's text, the edit field's text and a view's address.
 using PropertyValue = std::variant<int, bool, AnsiText>;

@@ -1,6 +1,4 @@
 // Starts the web engine and Qt, then hands over to ProgramMain.
-#include <QApplication>
-
 #include "app/handlers.h"
 #include "app/toolkit.h"
 #include "app/qt/qt_toolkit.h"

@@ -19,6 +19,10 @@ enum class Kind {
   kEditField,
 };
 
+// Where a control's text stands: kUsual as its kind places it (a label's at
+// the left, a button's in the middle); kCentre in the middle of a label.
+enum class Align { kUsual, kCentre };
+
 // The event a control raises and the handler it runs.
 struct NoEvent {};
 struct Clicked {
@@ -39,6 +43,7 @@ struct ControlDefinition {
   int width;
   int height;
   AnsiText text;
+  Align align;
   ControlEvent event;
 };
 
@@ -52,9 +57,5 @@ struct WindowDefinition {
 };
 
 const WindowDefinition& MainWindowDefinition();
-
-// The row of `control`; nullptr for the window itself.
-const ControlDefinition* FindControl(const WindowDefinition& window,
-                                     Control control);
 
 }  // namespace modian

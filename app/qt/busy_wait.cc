@@ -55,17 +55,15 @@ void BusyWait::End() {
   if (depth_ == 0 || --depth_ > 0) return;
   // Qt has read the window system's events on its own thread all along;
   // hand them out now, with every click and key swallowed.
-  dropping_ = true;
   qApp->installEventFilter(this);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   qApp->removeEventFilter(this);
-  dropping_ = false;
   QApplication::restoreOverrideCursor();
   FlushWindowSystem();
 }
 
 bool BusyWait::eventFilter(QObject* watched, QEvent* event) {
-  if (dropping_ && IsUserInput(event->type())) return true;
+  if (IsUserInput(event->type())) return true;
   return QObject::eventFilter(watched, event);
 }
 

@@ -14,11 +14,11 @@ class BusyWait : public QObject {
   void End();
 
  protected:
+  // Installed on the application only while End hands out what queued up.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int depth_ = 0;
-  bool dropping_ = false;
 };
 
 }  // namespace modian

@@ -25,13 +25,10 @@ QFont LabelFont(QFont face) {
 Label::Label(QWidget* parent) : QLabel(parent) {
   setFont(LabelFont(font()));
   setAttribute(Qt::WA_TranslucentBackground);
-  setAutoFillBackground(false);
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, Qt::white);
   setPalette(colours);
-  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setTextFormat(Qt::PlainText);
-  setWordWrap(false);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

@@ -106,12 +106,12 @@ void QtToolkit::LoadWindow(const WindowDefinition& window) {
   ReportFirstShowIfAsked(*top);
 
   deliveringEvents_ = true;
-  if (window_) Deliver(window.onCreated);
-  if (window_) window_->RaiseSizeChanged();
-  if (window_) {
-    window_->show();
-    window_->activateWindow();
-  }
+  // No handler can take the window away: the one end it can ask for,
+  // EndProgram, does not return.
+  Deliver(window.onCreated);
+  top->RaiseSizeChanged();
+  top->show();
+  top->activateWindow();
 }
 
 void QtToolkit::BuildControl(const ControlDefinition& row) {
@@ -127,9 +127,7 @@ void QtToolkit::BuildControl(const ControlDefinition& row) {
     case Kind::kLabel: {
       auto* label = new Label(parent);
       label->setText(ToQString(row.text));
-      if (row.name == Control::透明标签2) {
-        label->setAlignment(Qt::AlignCenter);
-      }
+      if (row.align == Align::kCentre) label->setAlignment(Qt::AlignCenter);
       if (const auto* pressed = std::get_if<LeftButtonPressed>(&row.event)) {
         label->onLeftButtonPressed = [this, handler = pressed->handler](
                                          int x, int y, int keys) {
@@ -144,7 +142,6 @@ void QtToolkit::BuildControl(const ControlDefinition& row) {
       QPushButton* button = row.kind == Kind::kCloseButton
                                 ? CreateCloseButton(parent)
                                 : new QPushButton(parent);
-      button->setAutoDefault(false);
       button->setText(ToQString(row.text));
       if (const auto* clicked = std::get_if<Clicked>(&row.event)) {
         QObject::connect(button, &QPushButton::clicked, button,

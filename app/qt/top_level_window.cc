@@ -21,7 +21,6 @@ constexpr std::size_t kMaxUnreportedSizes = 16;
 TopLevelWindow::TopLevelWindow()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint |
                            Qt::WindowMinimizeButtonHint) {
-  setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowIcon(ProgramIcon());
 }
 

@@ -76,6 +76,11 @@ TEST_F(QtWindowTest, ChildrenStackedAsDefinedWithTheirGeometry) {
       EXPECT_EQ(widget->geometry(),
                 QRect(row.left, row.top, row.width, row.height));
     }
+    if (const auto* label = qobject_cast<QLabel*>(widget)) {
+      EXPECT_EQ(label->alignment(), row.align == Align::kCentre
+                                        ? Qt::Alignment(Qt::AlignCenter)
+                                        : Qt::AlignLeft | Qt::AlignVCenter);
+    }
   }
   // Qt keeps siblings bottom first.
   std::vector<QString> bottomFirst;

@@ -1,10 +1,36 @@
 #include "tests/app/recording_toolkit.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "text/code_page.h"
 
 namespace modian::test {
+namespace {
+
+std::string_view PropertyName(Property property) {
+  switch (property) {
+    case Property::kLeft: return "left";
+    case Property::kTop: return "top";
+    case Property::kWidth: return "width";
+    case Property::kHeight: return "height";
+    case Property::kVisible: return "visible";
+    case Property::kDisabled: return "disabled";
+    case Property::kText: return "text";
+    case Property::kAddress: return "address";
+  }
+  return "?";
+}
+
+}  // namespace
+
+const ControlDefinition* FindControl(const WindowDefinition& window,
+                                     Control control) {
+  for (const ControlDefinition& row : window.controls) {
+    if (row.name == control) return &row;
+  }
+  return nullptr;
+}
 
 std::string Describe(const PropertyValue& value) {
   if (const int* number = std::get_if<int>(&value)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/toolkit.h"
+#include "app/window_definition.h"
 
 namespace modian::test {
 
@@ -66,5 +67,9 @@ class RecordingToolkit : public Toolkit {
 
 // A text for a value, as in the operations list.
 std::string Describe(const PropertyValue& value);
+
+// The row of `control` in `window`; nullptr for the window itself.
+const ControlDefinition* FindControl(const WindowDefinition& window,
+                                     Control control);
 
 }  // namespace modian::test

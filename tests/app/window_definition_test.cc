@@ -6,6 +6,7 @@
 
 #include "app/program_state.h"
 #include "app/window_definition.h"
+#include "tests/app/recording_toolkit.h"
 
 namespace modian::test {
 namespace {
@@ -27,6 +28,14 @@ TEST(WindowDefinitionTest, EveryParentIsTheWindowOrAnEarlierStrip) {
     ASSERT_NE(parent, nullptr) << ControlName(row.name);
     EXPECT_EQ(parent->kind, Kind::kStrip) << ControlName(row.name);
     EXPECT_LT(parent - window.controls.data(), static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+TEST(WindowDefinitionTest, OnlyLabelsAreCentred) {
+  for (const ControlDefinition& row : MainWindowDefinition().controls) {
+    if (row.align == Align::kCentre) {
+      EXPECT_EQ(row.kind, Kind::kLabel) << ControlName(row.name);
+    }
   }
 }
 

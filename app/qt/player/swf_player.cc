@@ -48,7 +48,7 @@ class PlayerSchemeHandler final : public QWebEngineUrlSchemeHandler {
       return;
     }
     if (url.path() == QLatin1String(kSwfPath)) {
-      const QUrl address = SourceAddressOf(url);
+      const QUrl address = AddressPlayedBy(url);
       if (!address.isValid()) {
         job->fail(QWebEngineUrlRequestJob::UrlInvalid);
         return;
@@ -126,9 +126,13 @@ bool IsPlayerPageUrl(const QUrl& url) {
          url.path() == QLatin1String(kPagePath);
 }
 
-QUrl AddressPlayedBy(const QUrl& pageUrl) {
-  if (!IsPlayerPageUrl(pageUrl)) return {};
-  return PlayerSchemeHandler::SourceAddressOf(pageUrl);
+QUrl AddressPlayedBy(const QUrl& url) {
+  const bool pageOrItsFile = url.path() == QLatin1String(kPagePath) ||
+                             url.path() == QLatin1String(kSwfPath);
+  if (url.scheme() != QLatin1String(kScheme) ||
+      url.host() != QLatin1String(kHost) || !pageOrItsFile)
+    return {};
+  return PlayerSchemeHandler::SourceAddressOf(url);
 }
 
 }  // namespace modian

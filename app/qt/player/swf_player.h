@@ -27,7 +27,8 @@ QUrl PlayerFileUrl(const QString& path);
 // Whether `url` is the player page, whatever it plays.
 bool IsPlayerPageUrl(const QUrl& url);
 
-// The address that a player page URL plays; the empty URL for any other URL.
-QUrl AddressPlayedBy(const QUrl& pageUrl);
+// The address that the player page, or the page's request for its file,
+// plays; the empty URL for any other URL.
+QUrl AddressPlayedBy(const QUrl& url);
 
 }  // namespace modian
