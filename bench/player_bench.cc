@@ -1,6 +1,7 @@
 // What opening an animation costs: reading the emulator's WebAssembly out of
-// the compiled-in resources (done for every opening), the URL mapping, and
-// the whole way from load to the first frame in a real view (needs a display).
+// the compiled-in resources (done for every opening), the URL mapping, the
+// player's download from a file host that refuses it, and the whole way from
+// load to the first frame in a real view (needs a display).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,11 +13,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/qt/player/swf_fetch.h"
 #include "app/qt/player/swf_player.h"
 #include "app/qt/web_engine_application.h"
 #include "tests/app/player_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
+#include "web/request_object.h"
 
 namespace {
 
@@ -42,12 +45,22 @@ void BM_ReadEmulatorWasm(benchmark::State& state) {
 BENCHMARK(BM_ReadEmulatorWasm)->Unit(benchmark::kMillisecond);
 
 void BM_PageUrlRoundTrip(benchmark::State& state) {
-  const QUrl address("https://zd.hwxnet.com/Files/WordSwf/%E6%98%A5.swf");
+  const QByteArray address("https://zd.hwxnet.com/Files/WordSwf/%E6%98%A5.swf");
   for (auto _ : state) {
     benchmark::DoNotOptimize(modian::AddressPlayedBy(modian::PageUrlFor(address)));
   }
 }
 BENCHMARK(BM_PageUrlRoundTrip);
+
+// The offline stroke order waits on this when the file host refuses.
+void BM_FetchSwfFromRefusingHost(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto request = modian::CreateRequestObject(modian::kMaxSwfBytes);
+    benchmark::DoNotOptimize(
+        modian::FetchSwf(*request, "https://127.0.0.1:9/Files/WordSwf/%61.swf", ""));
+  }
+}
+BENCHMARK(BM_FetchSwfFromRefusingHost)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAnimationUntilPlaying(benchmark::State& state) {
   modian::test::SwfMovie movie;

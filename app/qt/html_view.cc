@@ -263,7 +263,9 @@ void HtmlView::SetAddress(const AnsiText& address, const QString& character) {
   }
   // A ".swf" address plays in the local player page, which fetches it and
   // falls back on the stroke order by itself.
-  const QUrl pageUrl = PageUrlFor(url);
+  const AnsiText utf8 = AnsiToUtf8(address);
+  const QUrl pageUrl =
+      PageUrlFor(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
   if (pageUrl != url) {
     const QUrl playing =
         offlinePage_ ? WithCharacter(pageUrl, character, ShownArea()) : pageUrl;
@@ -289,7 +291,6 @@ void HtmlView::SetAddress(const AnsiText& address, const QString& character) {
       loadingHint_->raise();
     });
   }
-  const AnsiText utf8 = AnsiToUtf8(address);
   if (KeepsAddressAsWritten(url, utf8)) {
     Navigate(url);
   } else {

@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
@@ -24,8 +23,7 @@ std::string MakeCertificate() {
 }  // namespace
 
 LoopbackSite::LoopbackSite(std::map<std::string, SiteFile> files)
-    : certificateDir_(MakeCertificate()),
-      requests_(std::make_shared<std::atomic<int>>(0)) {
+    : certificateDir_(MakeCertificate()), log_(std::make_shared<Log>()) {
   if (certificateDir_.empty()) return;
   server_ = std::make_unique<httplib::SSLServer>(
       (certificateDir_ + "/cert.pem").c_str(),
@@ -33,10 +31,13 @@ LoopbackSite::LoopbackSite(std::map<std::string, SiteFile> files)
   if (!server_->is_valid()) return;
   // A kept-alive connection would hold stop() until its read times out.
   server_->set_keep_alive_max_count(1);
-  server_->Get(".*", [files = std::move(files), requests = requests_](
+  server_->Get(".*", [files = std::move(files), log = log_](
                          const httplib::Request& request,
                          httplib::Response& response) {
-    ++*requests;
+    {
+      std::lock_guard lock(log->mutex);
+      log->targets.push_back(request.target);
+    }
     // A file may be served for one query alone: "/path?query" before "/path".
     auto found = files.find(request.target);
     if (found == files.end()) found = files.find(request.path);
@@ -65,6 +66,13 @@ std::string LoopbackSite::host() const {
   return "127.0.0.1:" + std::to_string(port_);
 }
 
-int LoopbackSite::requestCount() const { return requests_->load(); }
+int LoopbackSite::requestCount() const {
+  return static_cast<int>(targets().size());
+}
+
+std::vector<std::string> LoopbackSite::targets() const {
+  std::lock_guard lock(log_->mutex);
+  return log_->targets;
+}
 
 }  // namespace modian::test

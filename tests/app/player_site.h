@@ -2,11 +2,12 @@
 // with a self-signed certificate made when the site starts.
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class SSLServer;
@@ -33,13 +34,20 @@ class LoopbackSite {
   std::string host() const;
   // How many requests reached the site, for checks that the file was fetched.
   int requestCount() const;
+  // The target of each request, path and query as they came over the wire.
+  std::vector<std::string> targets() const;
 
  private:
+  struct Log {
+    std::mutex mutex;
+    std::vector<std::string> targets;
+  };
+
   std::string certificateDir_;
   std::unique_ptr<httplib::SSLServer> server_;
   std::thread thread_;
   int port_ = 0;
-  std::shared_ptr<std::atomic<int>> requests_;
+  std::shared_ptr<Log> log_;
 };
 
 }  // namespace modian::test

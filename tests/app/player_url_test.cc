@@ -19,14 +19,15 @@ struct PageCase {
 class PageUrlForTest : public testing::TestWithParam<PageCase> {};
 
 TEST_P(PageUrlForTest, MapsSwfAddressesToThePlayerAndBack) {
-  const QUrl address(QString::fromUtf8(GetParam().address));
+  const QByteArray address(GetParam().address);
   const QUrl page = PageUrlFor(address);
   if (!GetParam().playsInPlayer) {
-    EXPECT_EQ(page, address);
+    EXPECT_EQ(page, QUrl::fromEncoded(address));
     EXPECT_TRUE(AddressPlayedBy(page).isEmpty());
     return;
   }
   EXPECT_EQ(page.scheme(), "modian-player");
+  // The address as written: QUrl would have made "%61" an "a".
   EXPECT_EQ(AddressPlayedBy(page), address) << page.toString().toStdString();
   // What the view loads must survive a round trip through its encoded form.
   EXPECT_EQ(AddressPlayedBy(QUrl(page.toString(QUrl::FullyEncoded))), address);
@@ -37,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PageCase{"https://files.example/Files/WordSwf/%E6%98%A5.swf", true},
         PageCase{"https://files.example/Files/WordSwf/.swf", true},
+        PageCase{"https://files.example/Files/WordSwf/%61.swf", true},
+        PageCase{"https://files.example/Files/WordSwf/%e6%98%a5.swf", true},
         PageCase{"http://127.0.0.1:8080/a.SWF", true},
         PageCase{"https://h.example/a.swf?x=1&y=a+b#frag", true},
         PageCase{"https://h.example/a%26b%3Dc.swf", true},

@@ -35,7 +35,7 @@ PlayerView::PlayerView() {
 }
 
 QString PlayerView::Open(const QUrl& address) {
-  view_.load(PageUrlFor(address));
+  view_.load(PageUrlFor(address.toEncoded()));
   QString state;
   WaitUntil(
       [&] {

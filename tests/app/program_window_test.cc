@@ -13,8 +13,11 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -295,6 +298,68 @@ TEST(ProgramScreenTest, EnlargedWindowStaysWholeOnTheScreen) {
     EXPECT_EQ(WaitForGeometry(window, compact), compact);
     place = compact;
   }
+}
+
+// A host on 127.0.0.1 that takes connections and never says a word.
+class SilentHost {
+ public:
+  SilentHost() {
+    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(listener_, 8) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentHost() {
+    for (const int connection : connections_) close(connection);
+    close(listener_);
+  }
+
+  int port() const { return port_; }
+
+  // Whether a connection came within `limit`; it is kept open, unanswered.
+  bool Connected(std::chrono::milliseconds limit) {
+    pollfd waiting{listener_, POLLIN, 0};
+    if (poll(&waiting, 1, static_cast<int>(limit.count())) != 1) return false;
+    const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) return false;
+    connections_.push_back(connection);
+    return true;
+  }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::vector<int> connections_;
+};
+
+TEST(ProgramDownloadTest, EndsAtOnceWithAnAnimationDownloadInFlight) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+  SilentHost fileHost;
+  ASSERT_NE(fileHost.port(), 0);
+  Program program({"MODIAN_DICTIONARY_FILE_HOST=127.0.0.1:" +
+                   std::to_string(fileHost.port())});
+  ASSERT_EQ(program.NextLine(60s).rfind("modian-first-show", 0), 0u);
+  std::string window;
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while ((window = program.WindowId()).empty() &&
+         std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_FALSE(window.empty());
+  ClickAt(window, 72, 179);
+  ASSERT_TRUE(fileHost.Connected(30s)) << "the animation was never asked for";
+
+  Shell("xdotool windowfocus --sync " + window + " key Escape");
+  EXPECT_EQ(program.WaitForExit(10s), 0);
+  EXPECT_EQ(program.NextLine(5s), "modian-exit-hook");
+  EXPECT_FALSE(program.GroupOutlives(10s));
 }
 
 // The web engine's start-up report and Chromium's log lines

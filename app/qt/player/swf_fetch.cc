@@ -2,28 +2,36 @@
 
 #include <QBuffer>
 #include <QHostAddress>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
-#include <QSslError>
+#include <QUrl>
 #include <QWebEngineUrlRequestJob>
 
-#include <memory>
+#include <thread>
 #include <utility>
+
+#include "text/code_page.h"
+#include "web/request_object.h"
 
 namespace modian {
 namespace {
 
-// Counts from the last byte received, so a slow but live transfer goes on.
-constexpr int kTransferTimeoutMs = 30'000;
+// The whole fetch ends, failed, at twice the longest of them.
+constexpr int kResolveMs = 15'000;
+constexpr int kConnectMs = 15'000;
+constexpr int kSendMs = 30'000;
+// From the last byte received, so a slow but live transfer goes on.
+constexpr int kReceiveMs = 30'000;
 
-bool IsSuccessStatus(const QNetworkReply& reply) {
-  const int status =
-      reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  return status >= 200 && status < 300;
-}
+constexpr int kAllCertificateErrors = kIgnoreUnknownCa | kIgnoreWrongUsage |
+                                      kIgnoreInvalidCommonName |
+                                      kIgnoreInvalidDate;
 
 }  // namespace
+
+struct SwfFetcher::Transfer {
+  std::shared_ptr<RequestObject> request;
+  std::thread thread;
+};
 
 bool IsLoopbackHost(QStringView host) {
   if (host.compare(u"localhost", Qt::CaseInsensitive) == 0) return true;
@@ -31,6 +39,31 @@ bool IsLoopbackHost(QStringView host) {
   if (bare.startsWith(u'[') && bare.endsWith(u']')) bare = bare.sliced(1, bare.size() - 2);
   QHostAddress address;
   return address.setAddress(bare.toString()) && address.isLoopback();
+}
+
+std::optional<QByteArray> FetchSwf(RequestObject& request,
+                                   QByteArrayView address,
+                                   QByteArrayView userAgent) {
+  const bool loopback = IsLoopbackHost(QUrl::fromEncoded(address.toByteArray()).host());
+  request.SetTimeouts(kResolveMs, kConnectMs, kSendMs, kReceiveMs);
+  request.SetProxy(loopback ? kProxyDirect : kProxyDefault, "");
+  request.Open("GET", Utf8ToAnsi(std::string_view(address.data(),
+                                                  static_cast<std::size_t>(address.size()))));
+  if (loopback) {
+    request.SetOption(kOptionSslErrorIgnoreFlags, kAllCertificateErrors);
+  }
+  if (!userAgent.isEmpty()) {
+    request.SetRequestHeader(
+        "User-Agent",
+        std::string_view(userAgent.data(), static_cast<std::size_t>(userAgent.size())));
+  }
+  request.Send(std::string_view());
+  const double status = request.Status();
+  const ByteBlock body = request.ResponseBody();
+  const QByteArray file(reinterpret_cast<const char*>(body.data()),
+                        static_cast<qsizetype>(body.size()));
+  if (status < 200 || status >= 300 || !StartsLikeSwf(file)) return std::nullopt;
+  return file;
 }
 
 bool StartsLikeSwf(QByteArrayView head) {
@@ -41,41 +74,41 @@ bool StartsLikeSwf(QByteArrayView head) {
 SwfFetcher::SwfFetcher(QByteArray userAgent)
     : userAgent_(std::move(userAgent)) {}
 
-void SwfFetcher::Start(const QUrl& address, QWebEngineUrlRequestJob* job) {
-  QNetworkRequest request(address);
-  request.setTransferTimeout(kTransferTimeoutMs);
-  if (!userAgent_.isEmpty()) {
-    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent_);
-  }
-  QNetworkReply* reply = network_.get(request);
-  QPointer<QWebEngineUrlRequestJob> liveJob(job);
-  auto body = std::make_shared<QByteArray>();
+SwfFetcher::~SwfFetcher() {
+  for (const auto& transfer : transfers_) transfer->request->Abort();
+  for (const auto& transfer : transfers_) transfer->thread.join();
+}
 
-  QObject::connect(job, &QObject::destroyed, reply, &QNetworkReply::abort);
-  QObject::connect(reply, &QNetworkReply::sslErrors, reply,
-                   [reply](const QList<QSslError>&) {
-                     if (IsLoopbackHost(reply->url().host())) {
-                       reply->ignoreSslErrors();
-                     }
-                   });
-  QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body] {
-    body->append(reply->readAll());
-    if (body->size() > kMaxSwfBytes) reply->abort();
-  });
-  QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, liveJob] {
-    reply->deleteLater();
+void SwfFetcher::Start(const QByteArray& address, QWebEngineUrlRequestJob* job) {
+  const std::shared_ptr<RequestObject> request = CreateRequestObject(kMaxSwfBytes);
+  if (!request) {
+    job->fail(QWebEngineUrlRequestJob::RequestFailed);
+    return;
+  }
+  auto transfer = std::make_shared<Transfer>();
+  transfer->request = request;
+  transfers_.push_back(transfer);
+  QObject::connect(job, &QObject::destroyed, &inbox_, [request] { request->Abort(); });
+
+  const QPointer<QWebEngineUrlRequestJob> liveJob(job);
+  const auto answer = [this, transfer, liveJob](std::optional<QByteArray> file) {
+    transfer->thread.join();
+    transfers_.remove(transfer);
     if (liveJob.isNull()) return;
-    const bool transferred = reply->error() == QNetworkReply::NoError;
-    if (transferred) body->append(reply->readAll());
-    if (!transferred || !IsSuccessStatus(*reply) ||
-        body->size() > kMaxSwfBytes || !StartsLikeSwf(*body)) {
+    if (!file) {
       liveJob->fail(QWebEngineUrlRequestJob::RequestFailed);
       return;
     }
-    auto buffer = new QBuffer(liveJob.data());
-    buffer->setData(std::move(*body));
+    auto* buffer = new QBuffer(liveJob.data());
+    buffer->setData(*std::move(file));
     buffer->open(QIODevice::ReadOnly);
     liveJob->reply("application/x-shockwave-flash", buffer);
+  };
+  transfer->thread = std::thread([this, request, address, answer] {
+    std::optional<QByteArray> file = FetchSwf(*request, address, userAgent_);
+    QMetaObject::invokeMethod(
+        &inbox_, [answer, file = std::move(file)]() mutable { answer(std::move(file)); },
+        Qt::QueuedConnection);
   });
 }
 

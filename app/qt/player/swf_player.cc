@@ -48,8 +48,8 @@ class PlayerSchemeHandler final : public QWebEngineUrlSchemeHandler {
       return;
     }
     if (url.path() == QLatin1String(kSwfPath)) {
-      const QUrl address = AddressPlayedBy(url);
-      if (!address.isValid()) {
+      const QByteArray address = AddressPlayedBy(url);
+      if (address.isEmpty()) {
         job->fail(QWebEngineUrlRequestJob::UrlInvalid);
         return;
       }
@@ -64,12 +64,11 @@ class PlayerSchemeHandler final : public QWebEngineUrlSchemeHandler {
     ReplyWithPlayerFile(url.path(), job);
   }
 
-  static QUrl SourceAddressOf(const QUrl& url) {
-    const QString source =
-        QUrlQuery(url).queryItemValue(kSourceKey, QUrl::FullyDecoded);
-    QUrl address(source, QUrl::StrictMode);
-    if (!IsPlayableAddress(address)) return {};
-    return address;
+  static QByteArray SourceAddressOf(const QUrl& url) {
+    const QByteArray source =
+        QUrlQuery(url).queryItemValue(kSourceKey, QUrl::FullyDecoded).toUtf8();
+    if (!IsPlayableAddress(QUrl::fromEncoded(source))) return {};
+    return source;
   }
 
   static bool IsPlayableAddress(const QUrl& address) {
@@ -108,14 +107,15 @@ QUrl PlayerFileUrl(const QString& path) {
   return url;
 }
 
-QUrl PageUrlFor(const QUrl& address) {
-  if (!PlayerSchemeHandler::IsPlayableAddress(address)) return address;
+QUrl PageUrlFor(QByteArrayView address) {
+  const QUrl url = QUrl::fromEncoded(address.toByteArray());
+  if (!PlayerSchemeHandler::IsPlayableAddress(url)) return url;
   QUrl page = PlayerFileUrl(QLatin1String(kPagePath));
   // Every byte but the unreserved ones is escaped, so "&", "+" and "#" in
-  // the address survive both QUrlQuery and the page's URLSearchParams.
+  // the address survive both QUrlQuery and the page's URLSearchParams, and
+  // its own escapes ("%61") arrive as written.
   page.setQuery(QLatin1String(kSourceKey) + QLatin1Char('=') +
-                    QString::fromLatin1(QUrl::toPercentEncoding(
-                        address.toString(QUrl::FullyEncoded))),
+                    QString::fromLatin1(address.toByteArray().toPercentEncoding()),
                 QUrl::StrictMode);
   return page;
 }
@@ -126,7 +126,7 @@ bool IsPlayerPageUrl(const QUrl& url) {
          url.path() == QLatin1String(kPagePath);
 }
 
-QUrl AddressPlayedBy(const QUrl& url) {
+QByteArray AddressPlayedBy(const QUrl& url) {
   const bool pageOrItsFile = url.path() == QLatin1String(kPagePath) ||
                              url.path() == QLatin1String(kSwfPath);
   if (url.scheme() != QLatin1String(kScheme) ||

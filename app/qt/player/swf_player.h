@@ -3,6 +3,7 @@
 // reach the view through the "modian-player" URL scheme.
 #pragma once
 
+#include <QByteArray>
 #include <QUrl>
 
 class QWebEngineProfile;
@@ -16,10 +17,11 @@ void RegisterSwfPlayerScheme();
 // profile, after QApplication exists; the handler lives as long as the profile.
 void InstallSwfPlayer(QWebEngineProfile& profile);
 
-// The URL a view loads for `address`: for an http or https address whose path
-// ends in ".swf" (any case), the player page that plays that address;
-// any other address, the empty one included, unchanged.
-QUrl PageUrlFor(const QUrl& address);
+// The URL a view loads for `address`, its UTF-8 bytes as written: for an
+// http or https address whose path ends in ".swf" (any case), the player page
+// that plays that address as written; any other address, the empty one
+// included, as QUrl reads it.
+QUrl PageUrlFor(QByteArrayView address);
 
 // The URL of the player's own file at `path` ("/strokes.html"…).
 QUrl PlayerFileUrl(const QString& path);
@@ -27,8 +29,8 @@ QUrl PlayerFileUrl(const QString& path);
 // Whether `url` is the player page, whatever it plays.
 bool IsPlayerPageUrl(const QUrl& url);
 
-// The address that the player page, or the page's request for its file,
-// plays; the empty URL for any other URL.
-QUrl AddressPlayedBy(const QUrl& url);
+// The address, as written, that the player page or the page's request for
+// its file plays; empty for any other URL.
+QByteArray AddressPlayedBy(const QUrl& url);
 
 }  // namespace modian
