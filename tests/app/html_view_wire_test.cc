@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QWebEngineProfile>
 #include <mutex>
 #include <string>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "app/qt/html_view.h"
+#include "tests/support/wait_for.h"
 
 namespace modian::test {
 namespace {
@@ -47,16 +45,6 @@ class LoopbackSite {
   std::vector<std::string> targets_;
 };
 
-bool WaitFor(const std::function<bool()>& done) {
-  QDeadlineTimer deadline(20'000);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(5);
-  }
-  return true;
-}
-
 struct WireCase {
   const char* name;
   const char* pathAndQuery;
@@ -75,7 +63,8 @@ TEST_P(HtmlViewWireTest, SiteReceivesTheAddressAsWritten) {
                              GetParam().pathAndQuery;
     view.SetAddress(address);
     EXPECT_EQ(view.Address(), address);
-    ASSERT_TRUE(WaitFor([&] { return !site.Targets().empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !site.Targets().empty(); },
+                        std::chrono::seconds(20)));
     EXPECT_EQ(site.Targets().front(), GetParam().pathAndQuery);
   }
 }

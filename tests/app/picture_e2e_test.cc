@@ -18,15 +18,22 @@
 #include <thread>
 #include <vector>
 
-#include "tests/web/raw_http_server.h"
+#include "tests/support/default_request_head.h"
+#include "tests/support/raw_http_server.h"
+#include "tests/support/wait_for.h"
 
 extern char** environ;
 
 namespace modian {
 namespace {
 
-namespace site = modian::testing;
+namespace site = modian::test;
 using namespace std::chrono_literals;
+using site::WaitFor;
+
+// Each check asks xdotool or grabs the screen, so it is not asked too often.
+constexpr auto kPatience = 40s;
+constexpr auto kPoll = 100ms;
 
 std::string Run(const std::string& command) {
   std::string output;
@@ -36,16 +43,6 @@ std::string Run(const std::string& command) {
     pclose(pipe);
   }
   return output;
-}
-
-template <typename Check>
-bool WaitFor(Check check, std::chrono::milliseconds limit = 40s) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    if (check()) return true;
-    std::this_thread::sleep_for(100ms);
-  }
-  return check();
 }
 
 // An animated picture: a 4-pixel red frame round the character fading in.
@@ -117,7 +114,7 @@ class Program {
       window_ = ids.substr(0, ids.find('\n'));
       return !window_.empty() && Size() == std::pair(145, 210) &&
              Pixel(5, 5) == "#000000";
-    });
+    }, kPatience, kPoll);
   }
 
   std::string Describe() const {
@@ -189,7 +186,7 @@ class Program {
           }
           return exitCode_.has_value();
         },
-        limit);
+        limit, kPoll);
     return exitCode_;
   }
 
@@ -238,23 +235,19 @@ TEST_F(PictureLookupInWindow, ShowsThePictureFromTheSiteUnderTheStrip) {
 
   program.Click(kPictureX, kPictureY);
 
-  ASSERT_TRUE(WaitFor([&] { return program.Size() == std::pair(305, 335); }));
-  ASSERT_TRUE(WaitFor([&] { return server.Requests().size() >= 2; }));
+  ASSERT_TRUE(WaitFor([&] { return program.Size() == std::pair(305, 335); },
+                      kPatience, kPoll));
+  ASSERT_TRUE(
+      WaitFor([&] { return server.Requests().size() >= 2; }, kPatience, kPoll));
   const auto requests = server.Requests();
-  const std::string query = "http://" + host + "/mandarin.php?q=%E6%98%A5";
   EXPECT_EQ(requests[0].head,
-            "GET /mandarin.php?q=%E6%98%A5 HTTP/1.1\r\n"
-            "Host: " + host + "\r\n"
-            "Accept: */*\r\n"
-            "Referer: " + query + "\r\n"
-            "Accept-Language: zh-cn\r\n"
-            "User-Agent: Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)\r\n"
-            "\r\n");
+            site::DefaultGetHead(host, "/mandarin.php?q=%E6%98%A5"));
   EXPECT_TRUE(requests[1].head.starts_with("GET /gif/%E6%98%A5.gif HTTP/1.1"))
       << requests[1].head;
 
   // The picture's red frame starts right under the strip at the left edge.
-  EXPECT_TRUE(WaitFor([&] { return program.Pixel(1, 31) == "#C00000"; }))
+  EXPECT_TRUE(WaitFor([&] { return program.Pixel(1, 31) == "#C00000"; },
+                      kPatience, kPoll))
       << program.Pixel(1, 31);
   EXPECT_EQ(program.Pixel(1, 28), "#000000");
   if (const char* dir = std::getenv("MODIAN_SCREENSHOT_DIR")) {
@@ -270,7 +263,8 @@ TEST_F(PictureLookupInWindow, OpensThePanelWhenTheSiteIsDown) {
   Program program("127.0.0.1:" + std::to_string(site::RefusingPort()));
   ASSERT_TRUE(program.FindWindow());
   program.Click(kPictureX, kPictureY);
-  EXPECT_TRUE(WaitFor([&] { return program.Size() == std::pair(305, 335); }));
+  EXPECT_TRUE(WaitFor([&] { return program.Size() == std::pair(305, 335); },
+                      kPatience, kPoll));
   EXPECT_TRUE(program.Running());
   program.Key("Escape");
   EXPECT_EQ(program.Exited(), 0);
@@ -287,11 +281,13 @@ TEST_F(PictureLookupInWindow, ClicksAndKeysWhileWaitingAreDropped) {
   ASSERT_TRUE(program.FindWindow());
 
   program.Click(kPictureX, kPictureY);
-  ASSERT_TRUE(WaitFor([&] { return !server.Requests().empty(); }));
+  ASSERT_TRUE(
+      WaitFor([&] { return !server.Requests().empty(); }, kPatience, kPoll));
   program.Click(kDictionaryX, kDictionaryY);
   program.Key("Escape");
 
-  ASSERT_TRUE(WaitFor([&] { return program.Size() == std::pair(305, 335); }));
+  ASSERT_TRUE(WaitFor([&] { return program.Size() == std::pair(305, 335); },
+                      kPatience, kPoll));
   std::this_thread::sleep_for(1500ms);
   EXPECT_EQ(program.Size(), std::pair(305, 335));
   EXPECT_TRUE(program.Running());

@@ -11,14 +11,15 @@
 #include "app/picture_locator.h"
 #include "app/program_state.h"
 #include "tests/app/recording_toolkit.h"
-#include "tests/web/raw_http_server.h"
+#include "tests/support/default_request_head.h"
+#include "tests/support/raw_http_server.h"
 #include "text/bytes.h"
 #include "text/gbk.h"
 
 namespace modian {
 namespace {
 
-namespace site = modian::testing;
+namespace site = modian::test;
 
 std::string Fixture(const std::string& name) {
   std::ifstream file(std::string(MODIAN_PICTURE_FIXTURES) + "/" + name,
@@ -132,13 +133,7 @@ TEST_F(PictureLookup, AsksTheSiteOnceWithTheDefaultHeaders) {
   const std::string host = "127.0.0.1:" + std::to_string(Server().Port());
   const std::string query = "http://" + host + "/mandarin.php?q=%E6%98%A5";
   EXPECT_EQ(requests.back().head,
-            "GET /mandarin.php?q=%E6%98%A5 HTTP/1.1\r\n"
-            "Host: " + host + "\r\n"
-            "Accept: */*\r\n"
-            "Referer: " + query + "\r\n"
-            "Accept-Language: zh-cn\r\n"
-            "User-Agent: Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)\r\n"
-            "\r\n");
+            site::DefaultGetHead(host, "/mandarin.php?q=%E6%98%A5"));
   EXPECT_EQ(StrokeQueryUrl, query);
   EXPECT_EQ(StrokeImageUrl, "http://stroke.example/gif/" + Gbk("春") + ".gif");
 }

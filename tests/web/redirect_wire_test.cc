@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "tests/web/raw_http_server.h"
+#include "tests/support/raw_http_server.h"
 #include "web/request_page.h"
 
 namespace modian {
 namespace {
 
-using testing::HttpResponse;
-using testing::RawHttpServer;
-using testing::RawRequest;
-using testing::Reply;
+using test::HttpResponse;
+using test::RawHttpServer;
+using test::RawRequest;
+using test::Reply;
 
 constexpr int kGet = 0, kPost = 1, kHead = 2, kPut = 3, kDelete = 5;
 

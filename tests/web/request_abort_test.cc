@@ -6,17 +6,17 @@
 #include <future>
 #include <thread>
 
-#include "tests/web/raw_http_server.h"
+#include "tests/support/raw_http_server.h"
 #include "web/request_object.h"
 
 namespace modian {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::HttpResponse;
-using testing::RawHttpServer;
-using testing::RawRequest;
-using testing::Reply;
+using test::HttpResponse;
+using test::RawHttpServer;
+using test::RawRequest;
+using test::Reply;
 
 TEST(RequestAbort, EndsASendWaitingOnASilentSite) {
   // Answers after a minute, long after the test gives up.

@@ -7,17 +7,17 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/web/raw_http_server.h"
+#include "tests/support/raw_http_server.h"
 #include "web/request_page.h"
 
 namespace modian {
 namespace {
 
-using testing::HttpResponse;
-using testing::RawHandler;
-using testing::RawHttpServer;
-using testing::RawRequest;
-using testing::Reply;
+using test::HttpResponse;
+using test::RawHandler;
+using test::RawHttpServer;
+using test::RawRequest;
+using test::Reply;
 
 enum class Framing { kContentLength, kUntilClose, kChunked };
 

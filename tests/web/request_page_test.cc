@@ -8,16 +8,16 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/web/recording_request_object.h"
+#include "tests/support/recording_request_object.h"
 #include "text/gbk.h"
 
 namespace modian {
 namespace {
 
-using testing::CallLog;
-using testing::FakeResponse;
-using testing::RecordingFactory;
-using testing::RecordingRequestObject;
+using test::CallLog;
+using test::FakeResponse;
+using test::RecordingFactory;
+using test::RecordingRequestObject;
 
 constexpr char kUrl[] = "http://example.test/page?q=1";
 const std::string kUserAgent =

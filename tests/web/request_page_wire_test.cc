@@ -4,17 +4,18 @@
 
 #include <string>
 
-#include "tests/web/raw_http_server.h"
+#include "tests/support/default_request_head.h"
+#include "tests/support/raw_http_server.h"
 #include "text/gbk.h"
 #include "web/request_page.h"
 
 namespace modian {
 namespace {
 
-using testing::HttpResponse;
-using testing::RawHttpServer;
-using testing::RawRequest;
-using testing::Reply;
+using test::HttpResponse;
+using test::RawHttpServer;
+using test::RawRequest;
+using test::Reply;
 
 constexpr char kUserAgentLine[] =
     "User-Agent: Mozilla/4.0 (compatible; MSIE 9.0; Windows NT 6.1)\r\n";
@@ -34,9 +35,8 @@ TEST(RequestPageWire, DefaultGetSendsExactlyTheDefaultHeadersInOrder) {
   EXPECT_EQ(RequestPage(url), (ByteBlock{'h', 'i'}));
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_EQ(server.Requests()[0].head,
-            "GET /mandarin.php?q=%E6%98%A5 HTTP/1.1\r\n" + Host(server) +
-                "Accept: */*\r\nReferer: " + url +
-                "\r\nAccept-Language: zh-cn\r\n" + kUserAgentLine + "\r\n");
+            test::DefaultGetHead("127.0.0.1:" + std::to_string(server.Port()),
+                                 "/mandarin.php?q=%E6%98%A5"));
 }
 
 TEST(RequestPageWire, MethodsAndBodiesAsSent) {
@@ -232,7 +232,7 @@ TEST(RequestPageWire, SlowButSteadyServerIsNotCutOff) {
 
 TEST(RequestPageWire, UnreachableOrUnusableAddressesFail) {
   const std::string refused =
-      "http://127.0.0.1:" + std::to_string(testing::RefusingPort()) + "/";
+      "http://127.0.0.1:" + std::to_string(test::RefusingPort()) + "/";
   const std::string cases[] = {
       refused,
       "",

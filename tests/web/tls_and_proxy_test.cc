@@ -8,20 +8,20 @@
 #include <chrono>
 #include <thread>
 
-#include "tests/web/raw_http_server.h"
-#include "tests/web/test_certificate.h"
+#include "tests/support/raw_http_server.h"
+#include "tests/support/test_certificate.h"
 #include "web/request_object.h"
 #include "web/request_page.h"
 
 namespace modian {
 namespace {
 
-using testing::HttpResponse;
-using testing::MakeSelfSignedCertificate;
-using testing::RawHttpServer;
-using testing::RawRequest;
-using testing::Reply;
-using testing::TestCertificate;
+using test::HttpResponse;
+using test::MakeSelfSignedCertificate;
+using test::RawHttpServer;
+using test::RawRequest;
+using test::Reply;
+using test::TestCertificate;
 
 class HttpsServer {
  public:

@@ -1,9 +1,9 @@
-#include "tests/web/recording_request_object.h"
+#include "tests/support/recording_request_object.h"
 
 #include <cstdio>
 #include <utility>
 
-namespace modian::testing {
+namespace modian::test {
 namespace {
 
 std::string Hex(int value) {
@@ -89,4 +89,4 @@ RequestObjectFactory RecordingFactory(std::shared_ptr<CallLog> log,
   };
 }
 
-}  // namespace modian::testing
+}  // namespace modian::test

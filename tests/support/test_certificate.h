@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace modian::testing {
+namespace modian::test {
 
 struct CertificateFree {
   void operator()(X509* certificate) const { X509_free(certificate); }
@@ -25,4 +25,4 @@ struct TestCertificate {
 TestCertificate MakeSelfSignedCertificate(const std::string& altName,
                                           int fromDays, int toDays);
 
-}  // namespace modian::testing
+}  // namespace modian::test

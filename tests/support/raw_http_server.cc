@@ -1,4 +1,4 @@
-#include "tests/web/raw_http_server.h"
+#include "tests/support/raw_http_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,7 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 
-namespace modian::testing {
+namespace modian::test {
 namespace {
 
 constexpr int kPollMs = 20;
@@ -173,4 +173,4 @@ int RefusingPort() {
   return port;
 }
 
-}  // namespace modian::testing
+}  // namespace modian::test

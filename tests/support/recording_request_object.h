@@ -8,7 +8,7 @@
 
 #include "web/request_object.h"
 
-namespace modian::testing {
+namespace modian::test {
 
 using CallLog = std::vector<std::string>;
 
@@ -53,4 +53,4 @@ RequestObjectFactory RecordingFactory(std::shared_ptr<CallLog> log,
                                       FakeResponse response = {},
                                       bool fails = false);
 
-}  // namespace modian::testing
+}  // namespace modian::test

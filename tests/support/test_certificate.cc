@@ -1,10 +1,10 @@
-#include "tests/web/test_certificate.h"
+#include "tests/support/test_certificate.h"
 
 #include <openssl/x509v3.h>
 
 #include <cstdlib>
 
-namespace modian::testing {
+namespace modian::test {
 
 TestCertificate MakeSelfSignedCertificate(const std::string& altName,
                                           int fromDays, int toDays) {
@@ -35,4 +35,4 @@ TestCertificate MakeSelfSignedCertificate(const std::string& altName,
   return made;
 }
 
-}  // namespace modian::testing
+}  // namespace modian::test

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace modian::testing {
+namespace modian::test {
 
 struct RawRequest {
   std::string head;  // request line and header lines, up to the blank line
@@ -64,4 +64,4 @@ class RawHttpServer {
 // A port on 127.0.0.1 that refuses connections (bound once, then closed).
 int RefusingPort();
 
-}  // namespace modian::testing
+}  // namespace modian::test
