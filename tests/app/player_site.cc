@@ -2,32 +2,17 @@
 
 #include <httplib.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include "tests/support/test_certificate.h"
 
 namespace modian::test {
-namespace {
-
-std::string MakeCertificate() {
-  std::string dir = (std::filesystem::temp_directory_path() /
-                     "modian-player-site-XXXXXX").string();
-  if (mkdtemp(dir.data()) == nullptr) return {};
-  const std::string command =
-      "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1"
-      " -keyout '" + dir + "/key.pem' -out '" + dir + "/cert.pem'"
-      " >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) return {};
-  return dir;
-}
-
-}  // namespace
 
 LoopbackSite::LoopbackSite(std::map<std::string, SiteFile> files)
-    : certificateDir_(MakeCertificate()), log_(std::make_shared<Log>()) {
-  if (certificateDir_.empty()) return;
-  server_ = std::make_unique<httplib::SSLServer>(
-      (certificateDir_ + "/cert.pem").c_str(),
-      (certificateDir_ + "/key.pem").c_str());
+    : log_(std::make_shared<Log>()) {
+  // The server's TLS context keeps its own references to both.
+  const TestCertificate certificate =
+      MakeSelfSignedCertificate("IP:127.0.0.1", 0, 2);
+  server_ = std::make_unique<httplib::SSLServer>(certificate.certificate.get(),
+                                                 certificate.key.get());
   if (!server_->is_valid()) return;
   // A kept-alive connection would hold stop() until its read times out.
   server_->set_keep_alive_max_count(1);
@@ -56,10 +41,6 @@ LoopbackSite::LoopbackSite(std::map<std::string, SiteFile> files)
 LoopbackSite::~LoopbackSite() {
   if (server_) server_->stop();
   if (thread_.joinable()) thread_.join();
-  if (!certificateDir_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(certificateDir_, ignored);
-  }
 }
 
 std::string LoopbackSite::host() const {

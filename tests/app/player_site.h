@@ -43,7 +43,6 @@ class LoopbackSite {
     std::vector<std::string> targets;
   };
 
-  std::string certificateDir_;
   std::unique_ptr<httplib::SSLServer> server_;
   std::thread thread_;
   int port_ = 0;
