@@ -42,8 +42,9 @@ QTextCharFormat PreeditFormat(const QFont& fieldFont, const QString& preedit,
   const qreal advance = QFontMetricsF(probe).horizontalAdvance(preedit);
   int pixels = kLargestPreeditPixels;
   if (advance > width) {
-    pixels = std::max(kSmallestPreeditPixels,
-                      static_cast<int>(kLargestPreeditPixels * width / advance));
+    pixels =
+        std::max(kSmallestPreeditPixels,
+                 static_cast<int>(kLargestPreeditPixels * width / advance));
   }
   QFont size;
   size.setPixelSize(pixels);
@@ -118,7 +119,8 @@ QValidator::State CharacterLimitValidator::validate(QString& input,
   if (!isInsertion) {
     return CountCharacters(input) <= limit_ ? Acceptable : Invalid;
   }
-  const QStringView inserted = QStringView(input).mid(at, input.size() - kept.size());
+  const QStringView inserted =
+      QStringView(input).mid(at, input.size() - kept.size());
   const QString fitting = FittingPart(kept, at, inserted, limit_);
   if (fitting.isEmpty()) return Invalid;
   if (fitting.size() == inserted.size()) return Acceptable;
@@ -142,7 +144,8 @@ void EditField::inputMethodEvent(QInputMethodEvent* event) {
   const QTextCharFormat small =
       PreeditFormat(font(), preedit, contentsRect().width() - 12);
   QList<QInputMethodEvent::Attribute> attributes = {
-      {QInputMethodEvent::TextFormat, 0, static_cast<int>(preedit.size()), small}};
+      {QInputMethodEvent::TextFormat, 0, static_cast<int>(preedit.size()),
+       small}};
   for (QInputMethodEvent::Attribute attribute : event->attributes()) {
     if (attribute.type == QInputMethodEvent::TextFormat) {
       QTextCharFormat format =

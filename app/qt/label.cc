@@ -10,10 +10,9 @@ namespace {
 // Kai face of a Chinese desktop, draws "×" as a dot of a few pixels. The
 // Chinese texts fall through to the default face.
 QFont LabelFont(QFont face) {
-  QStringList families = {QStringLiteral("DejaVu Sans"),
-                          QStringLiteral("Noto Sans"),
-                          QStringLiteral("Liberation Sans"),
-                          QStringLiteral("FreeSans")};
+  QStringList families = {
+      QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+      QStringLiteral("Liberation Sans"), QStringLiteral("FreeSans")};
   const QStringList defaults = face.families();
   families += defaults.isEmpty() ? QStringList{face.family()} : defaults;
   face.setFamilies(families);

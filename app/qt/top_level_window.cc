@@ -43,7 +43,8 @@ void TopLevelWindow::ResizeByProgram(QSize size) {
 void TopLevelWindow::KeepWholeOnScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
-  const QPoint corner = KeptOnScreen(QRect(pos(), size()), screen->availableGeometry());
+  const QPoint corner =
+      KeptOnScreen(QRect(pos(), size()), screen->availableGeometry());
   if (corner != pos()) move(corner);
 }
 

@@ -17,7 +17,8 @@ namespace {
 // win over these.
 void KeepEngineQuiet() {
   // Rules of QT_LOGGING_RULES and QT_LOGGING_CONF come after these.
-  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+  QLoggingCategory::setFilterRules(
+      QStringLiteral("qt.webenginecontext.info=false"));
   QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
   if (!flags.contains("--log-level")) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --log-level=3").trimmed());

@@ -61,7 +61,8 @@ class DialogWatch {
         onShown_(*dialog);
         // A dialog that nothing the test does can close would hold it for
         // ever; closed from here, the test fails instead.
-        QTimer::singleShot(10'000, dialog, [dialog] { dialog->done(QDialog::Rejected); });
+        QTimer::singleShot(10'000, dialog,
+                           [dialog] { dialog->done(QDialog::Rejected); });
         return;
       }
     }
@@ -117,9 +118,11 @@ TEST_F(PageDialogTest, LoopingDialogsShowTwoOneAtATime) {
        "document.title = 'done ' + yes;",
        "done 2"},
       {"prompt",
-       "let given = ''; for (let i = 0; i < 20; ++i) given += prompt('字', 'a') ?? '-';"
+       "let given = ''; for (let i = 0; i < 20; ++i) given += prompt('字', "
+       "'a') ?? '-';"
        "document.title = 'done ' + given;",
-       "done aa" "------------------"},
+       "done aa"
+       "------------------"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,7 +130,8 @@ TEST_F(PageDialogTest, LoopingDialogsShowTwoOneAtATime) {
     page_->setHtml(QStringLiteral("<script>%1 if (!document.title) "
                                   "document.title = 'done';</script>")
                        .arg(QString::fromUtf8(c.script)));
-    EXPECT_TRUE(WaitForTitle(*page_, QString::fromUtf8(c.title))) << page_->title().toStdString();
+    EXPECT_TRUE(WaitForTitle(*page_, QString::fromUtf8(c.title)))
+        << page_->title().toStdString();
     EXPECT_EQ(watch.shown(), BoundedDialogPage::kDialogsPerLoad);
     EXPECT_EQ(watch.mostAtOnce(), 1);
   }
@@ -186,7 +190,9 @@ class WindowDialogTest : public testing::Test {
     toolkit_.LoadWindow(MainWindowDefinition());
     ASSERT_NE(toolkit_.Widget(MainWindow), nullptr);
     Click(按钮3);
-    page_ = dynamic_cast<HtmlView*>(toolkit_.Widget(超文本浏览框3))->Engine()->page();
+    page_ = dynamic_cast<HtmlView*>(toolkit_.Widget(超文本浏览框3))
+                ->Engine()
+                ->page();
   }
   void TearDown() override { InstallToolkit(nullptr); }
 
@@ -197,9 +203,9 @@ class WindowDialogTest : public testing::Test {
 
   // A page whose dialogs come one after another.
   void ShowAlertLoop() {
-    page_->setHtml(QStringLiteral(
-        "<script>for (let i = 0; i < 20; ++i) alert('别走');"
-        " document.title = 'done';</script>"));
+    page_->setHtml(
+        QStringLiteral("<script>for (let i = 0; i < 20; ++i) alert('别走');"
+                       " document.title = 'done';</script>"));
   }
 
   QtToolkit toolkit_;
@@ -240,7 +246,8 @@ TEST(WindowDialogDeathTest, ExitMarkWorksWhileADialogIsOpen) {
         InstallToolkit(&toolkit);
         toolkit.LoadWindow(MainWindowDefinition());
         QWidget* dictionary = toolkit.Widget(按钮3);
-        QTest::mouseClick(dictionary, Qt::LeftButton, {}, dictionary->rect().center());
+        QTest::mouseClick(dictionary, Qt::LeftButton, {},
+                          dictionary->rect().center());
         DialogWatch watch([&](QDialog&) {
           QTest::mousePress(toolkit.Widget(透明标签2), Qt::LeftButton, {},
                             QPoint(12, 15));
@@ -248,7 +255,8 @@ TEST(WindowDialogDeathTest, ExitMarkWorksWhileADialogIsOpen) {
         dynamic_cast<HtmlView*>(toolkit.Widget(超文本浏览框3))
             ->Engine()
             ->page()
-            ->setHtml(QStringLiteral("<script>for (;;) alert('别走');</script>"));
+            ->setHtml(
+                QStringLiteral("<script>for (;;) alert('别走');</script>"));
         // Runs on inside the dialog's wait too: the press did not end the
         // program.
         QTimer::singleShot(20'000, [] { std::_Exit(3); });

@@ -98,6 +98,7 @@ TEST_P(EditFieldInsertTest, KeepsWhatFitsOfAnInsertion) {
 
 constexpr int kNone = 0;
 
+// clang-format off
 const InsertCase kInsertCases[] = {
     // name                        text    sel. len caret action            inserted        want      refused
     {"InputMethodCommitsTwo",      u"",    0, kNone, 0, Action::kCommit, u"春天",          u"春",     false},
@@ -118,6 +119,7 @@ const InsertCase kInsertCases[] = {
     {"PastesOverSelection",        u"春",  0, 1,     0, Action::kPaste,  u"天地",          u"天",     false},
     {"CommitsOverSelection",       u"春",  0, 1,     0, Action::kCommit, u"天地",          u"天",     false},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Insertions, EditFieldInsertTest,
                          testing::ValuesIn(kInsertCases),

@@ -14,6 +14,7 @@ TEST(KeptOnScreenTest, MovesUpAndLeftJustEnough) {
     QRect available;
     QPoint want;
   };
+  // clang-format off
   const Case cases[] = {
       {"inside", {611, 419, 500, 520}, {0, 0, 1920, 1080}, {611, 419}},
       {"touching the corner", {866, 248, 500, 520}, screen, {866, 248}},
@@ -26,6 +27,7 @@ TEST(KeptOnScreenTest, MovesUpAndLeftJustEnough) {
       {"below a top panel", {334, 263, 500, 520}, {0, 27, 1366, 741}, {334, 248}},
       {"on a second screen", {2000, 900, 500, 520}, {1920, 0, 1366, 768}, {2000, 248}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(KeptOnScreen(c.window, c.available), c.want) << c.name;
   }

@@ -12,10 +12,13 @@
 #include "tests/app/player_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
+#include "tests/support/wait_for.h"
 #include "web/request_object.h"
 
 namespace modian::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 QByteArray Address(const LoopbackSite& site, const std::string& path) {
   return QByteArray::fromStdString("https://" + site.host() + path);
@@ -36,12 +39,13 @@ TEST(FetchSwfTest, SendsTheAddressAsWrittenAndKeepsOnlyASwfFile) {
   };
   const Case cases[] = {
       // The site decodes the path as sites do, and has the file.
-      {"escaped letter", "/Files/WordSwf/%61.swf", "/Files/WordSwf/%61.swf", true},
+      {"escaped letter", "/Files/WordSwf/%61.swf", "/Files/WordSwf/%61.swf",
+       true},
       {"plain letter", "/Files/WordSwf/a.swf", "/Files/WordSwf/a.swf", true},
       {"lower-case escapes", "/Files/WordSwf/%e6%98%a5.swf",
        "/Files/WordSwf/%e6%98%a5.swf", false},
-      {"not found", "/Files/WordSwf/%E6%98%A5.swf", "/Files/WordSwf/%E6%98%A5.swf",
-       false},
+      {"not found", "/Files/WordSwf/%E6%98%A5.swf",
+       "/Files/WordSwf/%E6%98%A5.swf", false},
       {"not a movie", "/page.swf", "/page.swf", false},
   };
   for (const Case& c : cases) {
@@ -78,7 +82,7 @@ TEST(SwfWireTest, FileHostReceivesTheAnimationAddressAsWritten) {
   view.show();
   view.SetAddress("https://" + site.host() + "/Files/WordSwf/%61.swf",
                   QStringLiteral("a"));
-  ASSERT_TRUE(WaitUntil([&] { return !site.targets().empty(); }, 60'000));
+  ASSERT_TRUE(WaitFor([&] { return !site.targets().empty(); }, 60s));
   EXPECT_EQ(site.targets().front(), "/Files/WordSwf/%61.swf");
 }
 

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
 
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -26,6 +27,10 @@ constexpr int kAllCertificateErrors = kIgnoreUnknownCa | kIgnoreWrongUsage |
                                       kIgnoreInvalidCommonName |
                                       kIgnoreInvalidDate;
 
+std::string_view AsView(QByteArrayView bytes) {
+  return {bytes.data(), static_cast<std::size_t>(bytes.size())};
+}
+
 }  // namespace
 
 struct SwfFetcher::Transfer {
@@ -36,7 +41,8 @@ struct SwfFetcher::Transfer {
 bool IsLoopbackHost(QStringView host) {
   if (host.compare(u"localhost", Qt::CaseInsensitive) == 0) return true;
   QStringView bare = host;
-  if (bare.startsWith(u'[') && bare.endsWith(u']')) bare = bare.sliced(1, bare.size() - 2);
+  if (bare.startsWith(u'[') && bare.endsWith(u']'))
+    bare = bare.sliced(1, bare.size() - 2);
   QHostAddress address;
   return address.setAddress(bare.toString()) && address.isLoopback();
 }
@@ -44,25 +50,24 @@ bool IsLoopbackHost(QStringView host) {
 std::optional<QByteArray> FetchSwf(RequestObject& request,
                                    QByteArrayView address,
                                    QByteArrayView userAgent) {
-  const bool loopback = IsLoopbackHost(QUrl::fromEncoded(address.toByteArray()).host());
+  const bool loopback =
+      IsLoopbackHost(QUrl::fromEncoded(address.toByteArray()).host());
   request.SetTimeouts(kResolveMs, kConnectMs, kSendMs, kReceiveMs);
   request.SetProxy(loopback ? kProxyDirect : kProxyDefault, "");
-  request.Open("GET", Utf8ToAnsi(std::string_view(address.data(),
-                                                  static_cast<std::size_t>(address.size()))));
+  request.Open("GET", Utf8ToAnsi(AsView(address)));
   if (loopback) {
     request.SetOption(kOptionSslErrorIgnoreFlags, kAllCertificateErrors);
   }
   if (!userAgent.isEmpty()) {
-    request.SetRequestHeader(
-        "User-Agent",
-        std::string_view(userAgent.data(), static_cast<std::size_t>(userAgent.size())));
+    request.SetRequestHeader("User-Agent", AsView(userAgent));
   }
   request.Send(std::string_view());
   const double status = request.Status();
   const ByteBlock body = request.ResponseBody();
   const QByteArray file(reinterpret_cast<const char*>(body.data()),
                         static_cast<qsizetype>(body.size()));
-  if (status < 200 || status >= 300 || !StartsLikeSwf(file)) return std::nullopt;
+  if (status < 200 || status >= 300 || !StartsLikeSwf(file))
+    return std::nullopt;
   return file;
 }
 
@@ -79,8 +84,10 @@ SwfFetcher::~SwfFetcher() {
   for (const auto& transfer : transfers_) transfer->thread.join();
 }
 
-void SwfFetcher::Start(const QByteArray& address, QWebEngineUrlRequestJob* job) {
-  const std::shared_ptr<RequestObject> request = CreateRequestObject(kMaxSwfBytes);
+void SwfFetcher::Start(const QByteArray& address,
+                       QWebEngineUrlRequestJob* job) {
+  const std::shared_ptr<RequestObject> request =
+      CreateRequestObject(kMaxSwfBytes);
   if (!request) {
     job->fail(QWebEngineUrlRequestJob::RequestFailed);
     return;
@@ -88,10 +95,12 @@ void SwfFetcher::Start(const QByteArray& address, QWebEngineUrlRequestJob* job) 
   auto transfer = std::make_shared<Transfer>();
   transfer->request = request;
   transfers_.push_back(transfer);
-  QObject::connect(job, &QObject::destroyed, &inbox_, [request] { request->Abort(); });
+  QObject::connect(job, &QObject::destroyed, &inbox_,
+                   [request] { request->Abort(); });
 
   const QPointer<QWebEngineUrlRequestJob> liveJob(job);
-  const auto answer = [this, transfer, liveJob](std::optional<QByteArray> file) {
+  const auto answer = [this, transfer,
+                       liveJob](std::optional<QByteArray> file) {
     transfer->thread.join();
     transfers_.remove(transfer);
     if (liveJob.isNull()) return;
@@ -107,7 +116,8 @@ void SwfFetcher::Start(const QByteArray& address, QWebEngineUrlRequestJob* job) 
   transfer->thread = std::thread([this, request, address, answer] {
     std::optional<QByteArray> file = FetchSwf(*request, address, userAgent_);
     QMetaObject::invokeMethod(
-        &inbox_, [answer, file = std::move(file)]() mutable { answer(std::move(file)); },
+        &inbox_,
+        [answer, file = std::move(file)]() mutable { answer(std::move(file)); },
         Qt::QueuedConnection);
   });
 }

@@ -114,8 +114,9 @@ QUrl PageUrlFor(QByteArrayView address) {
   // Every byte but the unreserved ones is escaped, so "&", "+" and "#" in
   // the address survive both QUrlQuery and the page's URLSearchParams, and
   // its own escapes ("%61") arrive as written.
+  const QByteArray escaped = address.toByteArray().toPercentEncoding();
   page.setQuery(QLatin1String(kSourceKey) + QLatin1Char('=') +
-                    QString::fromLatin1(address.toByteArray().toPercentEncoding()),
+                    QString::fromLatin1(escaped),
                 QUrl::StrictMode);
   return page;
 }
