@@ -1,5 +1,6 @@
 #include "app/qt/bounded_dialog_page.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -62,7 +63,10 @@ bool BoundedDialogPage::acceptNavigationRequest(const QUrl& url,
 }
 
 bool BoundedDialogPage::MayShowDialog() const {
-  return openDialogs == 0 && dismissed_ < kDialogsPerLoad &&
+  // The busy cursor: a handler holds the thread, and the clicks and keys
+  // that would answer a dialog are dropped when it is done.
+  const bool busy = QApplication::overrideCursor() != nullptr;
+  return !busy && openDialogs == 0 && dismissed_ < kDialogsPerLoad &&
          view_.isVisible() && view_.isEnabled();
 }
 

@@ -15,7 +15,8 @@ namespace modian {
 // Esc, "×" and the close command keep working; the page's script waits for
 // the answer meanwhile. At most one such dialog is open in the program at a
 // time. No dialog is shown while `view` is hidden or disabled, and hiding or
-// disabling it closes the one that is open. Once the child has dismissed
+// disabling it closes the one that is open; none either while the
+// application shows the busy cursor (BusyWait). Once the child has dismissed
 // kDialogsPerLoad of them, the page shows no more until it loads again. A
 // dialog that is not shown answers as if dismissed: confirm and prompt give
 // false. Leaving the page never asks.

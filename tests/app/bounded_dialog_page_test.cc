@@ -16,6 +16,7 @@
 
 #include "app/handlers.h"
 #include "app/qt/bounded_dialog_page.h"
+#include "app/qt/busy_wait.h"
 #include "app/qt/html_view.h"
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
@@ -159,6 +160,19 @@ TEST_F(PageDialogTest, HiddenOrDisabledViewClosesItsDialogAndShowsNone) {
     EXPECT_EQ(watch.shown(), 1);
     EXPECT_TRUE(DialogWatch::VisibleDialogs().empty());
   }
+}
+
+// While a lookup holds the thread, the clicks and keys that would answer a
+// dialog are dropped when it ends.
+TEST_F(PageDialogTest, BusyWindowShowsNone) {
+  BusyWait busy;
+  busy.Begin();
+  DialogWatch watch([](QDialog& dialog) { dialog.reject(); });
+  page_->setHtml(QStringLiteral(
+      "<script>alert('一'); document.title = 'busy';</script>"));
+  EXPECT_TRUE(WaitForTitle(*page_, QStringLiteral("busy")));
+  busy.End();
+  EXPECT_EQ(watch.shown(), 0);
 }
 
 // The engine's question before a page with a beforeunload handler is left.
