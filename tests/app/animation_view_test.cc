@@ -16,9 +16,12 @@
 #include "tests/app/player_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
+#include "tests/support/wait_for.h"
 
 namespace modian::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr Rgb kBackground{0x20, 0x60, 0xE0};
 constexpr Rgb kFirstFill{0xF0, 0x80, 0x10};
@@ -60,7 +63,7 @@ class AnimationViewTest : public testing::Test {
   QString Run(const QString& script) { return Evaluate(*view_.Engine(), script); }
   QString State() { return Run("document.body ? document.body.dataset.state || '' : ''"); }
   bool WaitForPlaying() {
-    return WaitUntil([&] { return State() == "playing"; }, 60'000);
+    return WaitFor([&] { return State() == "playing"; }, 60s);
   }
   QImage Picture() { return view_.Engine()->grab().toImage(); }
   QColor Middle() {
@@ -76,24 +79,25 @@ TEST_F(AnimationViewTest, NextMovieShowsWithNothingOfTheLast) {
   ASSERT_TRUE(site_.ok());
   Open("first");
   ASSERT_TRUE(WaitForPlaying());
-  ASSERT_TRUE(WaitUntil([&] { return NearColour(Middle(), ToColour(kFirstFill)); }, 10'000));
+  ASSERT_TRUE(
+      WaitFor([&] { return NearColour(Middle(), ToColour(kFirstFill)); }, 10s));
   Run("window.sameDocument = 'yes'");
 
   // Closed, then opened for the next character, as the panel's handlers do.
   view_.hide();
-  WaitUntil([] { return false; }, 500);
+  WaitFor([] { return false; }, 500ms);
   view_.show();
   Open("second");
   // From the moment the page takes the next file.
-  ASSERT_TRUE(WaitUntil([&] { return State() != "playing"; }, 5'000));
+  ASSERT_TRUE(WaitFor([&] { return State() != "playing"; }, 5s));
   bool staleFrameShown = false;
-  WaitUntil(
+  WaitFor(
       [&] {
         const QColor middle = Middle();
         staleFrameShown = staleFrameShown || NearColour(middle, ToColour(kFirstFill), 24);
         return NearColour(middle, ToColour(kSecondFill));
       },
-      30'000);
+      30s);
   EXPECT_FALSE(staleFrameShown);
   EXPECT_TRUE(NearColour(Middle(), ToColour(kSecondFill))) << Middle().name().toStdString();
   EXPECT_EQ(Run("window.sameDocument"), "yes");
@@ -127,7 +131,7 @@ TEST_F(AnimationViewTest, HiddenPanelRestsAndSoundNeedsNoClick) {
   EXPECT_EQ(Run("new AudioContext().state"), "running");
 
   view_.hide();
-  EXPECT_TRUE(WaitUntil([&] { return Run(playing) == "false"; }, 5'000));
+  EXPECT_TRUE(WaitFor([&] { return Run(playing) == "false"; }, 5s));
 }
 
 TEST_F(AnimationViewTest, MarginTakesTheMoviesBackground) {
@@ -136,8 +140,11 @@ TEST_F(AnimationViewTest, MarginTakesTheMoviesBackground) {
   ASSERT_TRUE(WaitForPlaying());
   // A 550 x 400 movie shown whole in the 510 x 530 view leaves bands above
   // and below it: Flash painted them in the movie's background, not black.
-  WaitUntil([&] { return NearColour(Picture().pixelColor(255, 40), ToColour(kBackground)); },
-            10'000);
+  WaitFor(
+      [&] {
+        return NearColour(Picture().pixelColor(255, 40), ToColour(kBackground));
+      },
+      10s);
   const QImage picture = Picture();
   for (const QPoint band : {QPoint(255, 40), QPoint(40, 500), QPoint(20, 40)}) {
     EXPECT_TRUE(NearColour(picture.pixelColor(band), ToColour(kBackground)))

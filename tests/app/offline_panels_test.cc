@@ -27,9 +27,12 @@
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
 #include "tests/app/player_view.h"
+#include "tests/support/wait_for.h"
 
 namespace modian::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 using enum Control;
 
@@ -100,12 +103,12 @@ class WindowTest : public testing::Test {
   // Waits for the page to settle on anything but loading.
   static QString SettledState(HtmlView* view) {
     QString state;
-    WaitUntil(
+    WaitFor(
         [&] {
           state = PageState(view->Engine());
           return !state.isEmpty() && state != "loading" && state != "fallback";
         },
-        40'000);
+        40s);
     return state;
   }
 
@@ -169,7 +172,7 @@ TEST_P(OfflineStrokesTest, StrokesAppearOneAfterAnother) {
 
   // Strokes drawn -> ink seen then, over the first round only.
   std::map<int, int> inkAtStroke;
-  WaitUntil(
+  WaitFor(
       [&] {
         const QStringList progress =
             Evaluate(view->Engine(),
@@ -180,10 +183,11 @@ TEST_P(OfflineStrokesTest, StrokesAppearOneAfterAnother) {
         const bool firstRound = progress.value(1).toInt() == 0;
         const int ink = InkOnScreen(global);
         if (!firstRound) return true;
-        if (drawn > 0 && inkAtStroke.count(drawn) == 0) inkAtStroke[drawn] = ink;
+        if (drawn > 0 && inkAtStroke.count(drawn) == 0)
+          inkAtStroke[drawn] = ink;
         return inkAtStroke.size() >= 6;
       },
-      20'000);
+      20s);
   ASSERT_GE(inkAtStroke.size(), 6u);
   int previous = 0;
   for (const auto& [drawn, ink] : inkAtStroke) {
@@ -193,12 +197,12 @@ TEST_P(OfflineStrokesTest, StrokesAppearOneAfterAnother) {
 
   if (GetParam().panel == Panel::kAnimation) {
     Evaluate(view->Engine(), "document.querySelector('.replay').click()");
-    EXPECT_TRUE(WaitUntil(
+    EXPECT_TRUE(WaitFor(
         [&] {
           return Evaluate(view->Engine(), "document.body.dataset.strokesDrawn")
                      .toInt() <= 1;
         },
-        5'000));
+        5s));
   }
 }
 
@@ -279,14 +283,15 @@ TEST_F(DictionaryViewTest, SiteThatNeverAnswersGivesTheEntryAfterItsPatience) {
   LoopbackSite silent;
   view_.SetAddress(silent.Address(), QStringLiteral("春"));
   // Still waiting well inside the patience: no entry yet, and no white view.
-  WaitUntil([] { return false; }, HtmlView::kSitePatienceMs - 5'000);
+  WaitFor([] { return false; },
+          std::chrono::milliseconds(HtmlView::kSitePatienceMs - 5'000));
   EXPECT_NE(view_.Engine()->page()->url().scheme(), "modian-player");
   const QLabel* hint = view_.findChild<QLabel*>();
   ASSERT_NE(hint, nullptr);
   EXPECT_TRUE(hint->isVisible());
   EXPECT_EQ(hint->text(), QStringLiteral("正在打开……"));
 
-  EXPECT_TRUE(WaitUntil([&] { return State() == "entry"; }, 15'000));
+  EXPECT_TRUE(WaitFor([&] { return State() == "entry"; }, 15s));
   EXPECT_TRUE(PageText(view_.Engine()).contains("chūn"));
   EXPECT_FALSE(hint->isVisible());
 }
@@ -296,11 +301,14 @@ TEST_F(DictionaryViewTest, ErrorPageTheSiteSendsIsShownAsSent) {
       "HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\n"
       "Connection: close\r\n\r\n<html><body id=site>没有这一页</body></html>");
   view_.SetAddress(notFound.Address(), QStringLiteral("春"));
-  EXPECT_TRUE(WaitUntil(
-      [&] { return Evaluate(view_.Engine(), "document.body ? document.body.id : ''") == "site"; },
-      10'000));
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return Evaluate(view_.Engine(),
+                        "document.body ? document.body.id : ''") == "site";
+      },
+      10s));
   // Given time to change its mind, it keeps the site's page.
-  WaitUntil([] { return false; }, 1'000);
+  WaitFor([] { return false; }, 1s);
   EXPECT_EQ(Evaluate(view_.Engine(), "document.body.id"), "site");
   EXPECT_EQ(view_.Engine()->page()->url().scheme(), "http");
 }

@@ -12,9 +12,12 @@
 #include "tests/app/player_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
+#include "tests/support/wait_for.h"
 
 namespace modian::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr Rgb kBackground{0x10, 0xA0, 0x50};
 constexpr Rgb kFill{0xC0, 0x20, 0xB0};
@@ -47,13 +50,13 @@ std::map<std::string, SiteFile> SiteWithSpring() {
 QImage WaitForColour(const RunningProgram& program, QPoint point, QColor want,
                      int tolerance = 12) {
   QImage picture;
-  WaitUntil(
+  WaitFor(
       [&] {
         picture = program.Picture();
         return picture.rect().contains(point) &&
                NearColour(picture.pixelColor(point), want, tolerance);
       },
-      60'000);
+      60s);
   return picture;
 }
 
@@ -78,9 +81,10 @@ TEST_P(AnimationPanelTest, ClickOnAnimationShowsWhatTheHostHas) {
       {"MODIAN_DICTIONARY_FILE_HOST=" + QString::fromStdString(site.host())});
   ASSERT_TRUE(program.ok());
   ASSERT_TRUE(program.ClickAt(kAnimationButton));
-  ASSERT_TRUE(WaitUntil([&] { return program.WindowRect().size() == QSize(500, 520); },
-                        20'000))
-      << "running " << program.running() << ", window " << program.WindowRect().width() << "x" << program.WindowRect().height();
+  ASSERT_TRUE(WaitFor(
+      [&] { return program.WindowRect().size() == QSize(500, 520); }, 20s))
+      << "running " << program.running() << ", window "
+      << program.WindowRect().width() << "x" << program.WindowRect().height();
 
   if (GetParam().siteHasFile) {
     const QImage picture = WaitForColour(program, kStageMiddle, ToColour(kFill));

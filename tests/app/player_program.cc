@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "tests/app/player_view.h"
+#include "tests/support/wait_for.h"
 
 namespace modian::test {
 
@@ -40,7 +41,7 @@ QString RunningProgram::Window(int limitMilliseconds) const {
   // Looked up each time: Qt re-creates the native window when a web view
   // first appears in it, so its id changes and it is briefly unmapped.
   QString window;
-  WaitUntil(
+  WaitFor(
       [&] {
         if (!running()) return true;
         window = RunTool("xdotool", {"search", "--onlyvisible", "--pid",
@@ -50,7 +51,7 @@ QString RunningProgram::Window(int limitMilliseconds) const {
                      .section(u'\n', 0, 0);
         return !window.isEmpty();
       },
-      limitMilliseconds);
+      std::chrono::milliseconds(limitMilliseconds));
   return window;
 }
 

@@ -1,8 +1,5 @@
 #include "tests/app/player_view.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <QWebEnginePage>
 
 #include <cstdlib>
@@ -10,18 +7,11 @@
 #include <optional>
 
 #include "app/qt/player/swf_player.h"
+#include "tests/support/wait_for.h"
 
 namespace modian::test {
 
-bool WaitUntil(const std::function<bool()>& done, int limitMilliseconds) {
-  QDeadlineTimer deadline(limitMilliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(10);
-  }
-  return true;
-}
+using namespace std::chrono_literals;
 
 bool NearColour(QColor colour, QColor want, int tolerance) {
   return std::abs(colour.red() - want.red()) <= tolerance &&
@@ -37,12 +27,12 @@ PlayerView::PlayerView() {
 QString PlayerView::Open(const QUrl& address) {
   view_.load(PageUrlFor(address.toEncoded()));
   QString state;
-  WaitUntil(
+  WaitFor(
       [&] {
         state = Evaluate("document.body ? document.body.dataset.state || '' : ''");
         return state == "playing" || state == "failed";
       },
-      60'000);
+      60s);
   return state;
 }
 
@@ -52,7 +42,7 @@ QString Evaluate(QWebEngineView& view, const QString& script) {
   view.page()->runJavaScript(script, [result](const QVariant& value) {
     *result = value.toString();
   });
-  WaitUntil([&] { return result->has_value(); }, 10'000);
+  WaitFor([&] { return result->has_value(); }, 10s);
   return result->value_or(QString());
 }
 
@@ -61,7 +51,7 @@ QString PlayerView::Evaluate(const QString& script) {
 }
 
 QImage PlayerView::Picture(int settleMilliseconds) {
-  WaitUntil([] { return false; }, settleMilliseconds);
+  WaitFor([] { return false; }, std::chrono::milliseconds(settleMilliseconds));
   return view_.grab().toImage();
 }
 

@@ -32,10 +32,6 @@ class PlayerView {
   QWebEngineView view_;
 };
 
-// Waits, running the event loop, until `done` holds or `limitMilliseconds`
-// pass; gives whether it held.
-bool WaitUntil(const std::function<bool()>& done, int limitMilliseconds);
-
 // Runs `script` in `view`'s page and gives its result as text; "" when no
 // answer came within 10 s.
 QString Evaluate(QWebEngineView& view, const QString& script);
