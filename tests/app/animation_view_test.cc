@@ -88,8 +88,9 @@ TEST_F(AnimationViewTest, NextMovieShowsWithNothingOfTheLast) {
   WaitFor([] { return false; }, 500ms);
   view_.show();
   Open("second");
-  // From the moment the page takes the next file.
-  ASSERT_TRUE(WaitFor([&] { return State() != "playing"; }, 5s));
+  // From the moment the page has drawn itself without the last movie; the
+  // compositor may show the hidden page's last picture until then.
+  ASSERT_TRUE(WaitFor([&] { return Run("document.body.dataset.drawnOpenings") == "2"; }, 5s));
   bool staleFrameShown = false;
   WaitFor(
       [&] {

@@ -208,6 +208,10 @@ function open(search) {
   document.getElementById("controls").hidden = true;
   document.body.dataset.state = "loading";
   ModianStrokes.placeInShownArea(document.getElementById("loading"));
+  // Counts the openings whose cleared page has been drawn.
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    document.body.dataset.drawnOpenings = String(Number(document.body.dataset.drawnOpenings || 0) + 1);
+  }));
   const current = new Opening(search);
   opening = current;
   current.play().catch((reason) => current.showStrokesInstead(reason));
