@@ -78,7 +78,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps names the libraries the binary links, Chromium's helper
 # process (libqt6webenginecore6-bin) among them; the Kai face is not linked.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-ukai")
+# The Kai face draws the characters; DejaVu the labels' Latin marks, such as ×.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-ukai, fonts-dejavu-core")
 # Without an input method for Qt 6 a child cannot type a Chinese character.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fcitx5-frontend-qt6 | ibus")
 include(CPack)

@@ -80,7 +80,7 @@ TEST_F(PackageTest, NamesThePackagesTheProgramNeedsAndRecommends) {
   }
   for (const char* needed : {"libqt6webenginewidgets6", "libqt6webenginecore6",
                              "libqt6webenginecore6-bin", "libqt6widgets6",
-                             "libqt6network6", "libcurl4", "fonts-arphic-ukai"}) {
+                             "libqt6network6", "libcurl4", "fonts-arphic-ukai", "fonts-dejavu-core"}) {
     EXPECT_TRUE(depends.contains(needed)) << needed << " in " << depends.join(", ").toStdString();
   }
   EXPECT_EQ(depends.removeDuplicates(), 0) << depends.join(", ").toStdString();

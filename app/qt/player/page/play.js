@@ -116,7 +116,7 @@ class Opening {
     player.addEventListener("loadedmetadata", () => {
       if (this.cancelled || document.body.dataset.state !== "loading") return;
       if (!hasPlayableStage(player.ruffle().metadata)) {
-        this.showStrokesInstead("the file's header is broken");
+        this.showStrokesInstead();
         return;
       }
       this.setState("playing");
@@ -156,7 +156,7 @@ class Opening {
     const observer = new MutationObserver(() => {
       if (root.querySelector("#panic")) {
         observer.disconnect();
-        this.showStrokesInstead("the emulator stopped");
+        this.showStrokesInstead();
       }
     });
     observer.observe(root, { childList: true, subtree: true });
@@ -164,8 +164,7 @@ class Opening {
 
   // Without its movie the panel draws the character's stroke order from the
   // program's own data, and says so only for a character that has none.
-  async showStrokesInstead(reason) {
-    console.error("modian player:", reason);
+  async showStrokesInstead() {
     if (this.cancelled || document.body.dataset.state !== "loading" &&
         document.body.dataset.state !== "playing") {
       return;
@@ -214,7 +213,7 @@ function open(search) {
   }));
   const current = new Opening(search);
   opening = current;
-  current.play().catch((reason) => current.showStrokesInstead(reason));
+  current.play().catch(() => current.showStrokesInstead());
 }
 
 // Called by the view for each later opening, with the query of the player
