@@ -132,6 +132,17 @@ class Program {
                " 2>/dev/null | head -n1 | tr -d '\\n'");
   }
 
+  // The window's id once X reports it viewable, which may come after the
+  // first paint; empty if it does not within `limit`.
+  std::string WaitForWindowId(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    std::string window;
+    while ((window = WindowId()).empty() && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(50ms);
+    }
+    return window;
+  }
+
   // The exit code, once the program has ended within `limit`.
   std::optional<int> WaitForExit(std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -197,12 +208,7 @@ class ProgramWindowTest : public testing::Test {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
     ASSERT_EQ(program_.NextLine(60s),
               "modian-first-show x=611 y=419 width=145 height=210");
-    // The first paint can come before X reports the window as viewable.
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while ((window_ = program_.WindowId()).empty() &&
-           std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(50ms);
-    }
+    window_ = program_.WaitForWindowId(10s);
     ASSERT_FALSE(window_.empty());
   }
 
@@ -266,12 +272,7 @@ TEST(ProgramScreenTest, EnlargedWindowStaysWholeOnTheScreen) {
             2);
   EXPECT_EQ(place.x, (screen.width - 697) / 2);
   EXPECT_EQ(place.y, (screen.height - 242) / 2);
-  std::string window;
-  const auto end = std::chrono::steady_clock::now() + 10s;
-  while ((window = program.WindowId()).empty() &&
-         std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(50ms);
-  }
+  const std::string window = program.WaitForWindowId(10s);
   ASSERT_FALSE(window.empty());
 
   struct Case {
@@ -346,12 +347,7 @@ TEST(ProgramDownloadTest, EndsAtOnceWithAnAnimationDownloadInFlight) {
   Program program({"MODIAN_DICTIONARY_FILE_HOST=127.0.0.1:" +
                    std::to_string(fileHost.port())});
   ASSERT_EQ(program.NextLine(60s).rfind("modian-first-show", 0), 0u);
-  std::string window;
-  const auto end = std::chrono::steady_clock::now() + 10s;
-  while ((window = program.WindowId()).empty() &&
-         std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(50ms);
-  }
+  const std::string window = program.WaitForWindowId(10s);
   ASSERT_FALSE(window.empty());
   ClickAt(window, 72, 179);
   ASSERT_TRUE(fileHost.Connected(30s)) << "the animation was never asked for";
