@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 
@@ -20,6 +21,7 @@
 #include "app/qt/html_view.h"
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
+#include "tests/support/wait_for.h"
 
 namespace modian::test {
 namespace {
@@ -85,7 +87,8 @@ void ClickOk(QDialog& dialog) {
 }
 
 bool WaitForTitle(QWebEnginePage& page, const QString& title) {
-  return QTest::qWaitFor([&] { return page.title() == title; }, 30'000);
+  return WaitFor([&] { return page.title() == title; },
+                 std::chrono::seconds(30));
 }
 
 // A page in a view of its own.
