@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QLabel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -27,6 +25,7 @@
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
 #include "tests/app/player_view.h"
+#include "tests/support/raw_http_server.h"
 #include "tests/support/wait_for.h"
 
 namespace modian::test {
@@ -234,32 +233,19 @@ TEST_F(WindowTest, ReopenedAnimationReusesThePlayerForTheNextCharacter) {
   EXPECT_EQ(Evaluate(view->Engine(), "document.querySelectorAll('.strokes').length"), "1");
 }
 
-// A loopback site that answers each connection as told: never, or with
+// A loopback site that answers every request as told: never, or with
 // `reply` written out at once.
-class LoopbackSite {
- public:
-  explicit LoopbackSite(QByteArray reply = {}) : reply_(std::move(reply)) {
-    server_.listen(QHostAddress::LocalHost);
-    QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-      while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        if (reply_.isEmpty()) continue;  // kept open, never answered
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-          socket->readAll();
-          socket->write(reply_);
-          socket->disconnectFromHost();
-        });
-      }
-    });
-  }
-  AnsiText Address() const {
-    return AnsiText("http://127.0.0.1:" + std::to_string(server_.serverPort()) +
-                    "/ZdSearch.asp?Query=%B4%BA");
-  }
+RawHttpServer SiteAnswering(std::string reply = {}) {
+  return RawHttpServer([reply](const RawRequest&) {
+    if (reply.empty())
+      return Reply{.steps = {{.pauseMsBefore = 10 * 60 * 1000}}};
+    return Reply{.steps = {{.bytes = reply}}};
+  });
+}
 
- private:
-  QByteArray reply_;
-  QTcpServer server_;
-};
+AnsiText DictionaryAddress(const RawHttpServer& site) {
+  return AnsiText(site.Url("/ZdSearch.asp?Query=%B4%BA"));
+}
 
 QWebEngineProfile& InstalledPlayer(QWebEngineProfile& profile) {
   InstallSwfPlayer(profile);
@@ -280,8 +266,8 @@ class DictionaryViewTest : public testing::Test {
 };
 
 TEST_F(DictionaryViewTest, SiteThatNeverAnswersGivesTheEntryAfterItsPatience) {
-  LoopbackSite silent;
-  view_.SetAddress(silent.Address(), QStringLiteral("春"));
+  RawHttpServer silent = SiteAnswering();
+  view_.SetAddress(DictionaryAddress(silent), QStringLiteral("春"));
   // Still waiting well inside the patience: no entry yet, and no white view.
   WaitFor([] { return false; },
           std::chrono::milliseconds(HtmlView::kSitePatienceMs - 5'000));
@@ -297,10 +283,10 @@ TEST_F(DictionaryViewTest, SiteThatNeverAnswersGivesTheEntryAfterItsPatience) {
 }
 
 TEST_F(DictionaryViewTest, ErrorPageTheSiteSendsIsShownAsSent) {
-  LoopbackSite notFound(
+  RawHttpServer notFound = SiteAnswering(
       "HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\n"
       "Connection: close\r\n\r\n<html><body id=site>没有这一页</body></html>");
-  view_.SetAddress(notFound.Address(), QStringLiteral("春"));
+  view_.SetAddress(DictionaryAddress(notFound), QStringLiteral("春"));
   EXPECT_TRUE(WaitFor(
       [&] {
         return Evaluate(view_.Engine(),
