@@ -16,7 +16,7 @@
 #include "app/qt/player/swf_fetch.h"
 #include "app/qt/player/swf_player.h"
 #include "app/qt/web_engine_application.h"
-#include "tests/app/player_site.h"
+#include "tests/support/loopback_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
 #include "web/request_object.h"

@@ -17,7 +17,7 @@
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
 #include "bench/app/screen_watch.h"
-#include "tests/app/player_site.h"
+#include "tests/support/loopback_site.h"
 #include "tests/app/player_swf_writer.h"
 
 namespace modian {

@@ -13,7 +13,7 @@
 
 #include "app/qt/html_view.h"
 #include "app/qt/player/swf_player.h"
-#include "tests/app/player_site.h"
+#include "tests/support/loopback_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
 #include "tests/support/wait_for.h"
@@ -58,7 +58,7 @@ class AnimationViewTest : public testing::Test {
   }
 
   void Open(const std::string& name) {
-    view_.SetAddress(AnsiText("https://" + site_.host() + "/Files/WordSwf/" + name + ".swf"));
+    view_.SetAddress(AnsiText(site_.url("/Files/WordSwf/" + name + ".swf")));
   }
   QString Run(const QString& script) { return Evaluate(*view_.Engine(), script); }
   QString State() { return Run("document.body ? document.body.dataset.state || '' : ''"); }
@@ -112,14 +112,14 @@ TEST_F(AnimationViewTest, ReplayStartsTheMovieAgain) {
   EXPECT_EQ(Run("document.querySelector('#controls .replay-movie').textContent"),
             QStringLiteral("再看一遍"));
   Run("document.querySelector('#stage > *').dataset.old = 'yes'");
-  const int requestsBefore = site_.requestCount();
+  const std::size_t requestsBefore = site_.requests().size();
 
   Run("document.querySelector('#controls .replay-movie').click()");
   EXPECT_TRUE(WaitForPlaying());
   // A new emulator instance, given the file afresh, plays it from its start.
   EXPECT_EQ(Run("String(document.querySelectorAll('#stage > *').length)"), "1");
   EXPECT_EQ(Run("String(document.querySelector('#stage > *').dataset.old)"), "undefined");
-  EXPECT_GT(site_.requestCount(), requestsBefore);
+  EXPECT_GT(site_.requests().size(), requestsBefore);
 }
 
 TEST_F(AnimationViewTest, HiddenPanelRestsAndSoundNeedsNoClick) {

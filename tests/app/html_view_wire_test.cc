@@ -1,49 +1,15 @@
 // What an HTML view sends for the address it is given: the address as
 // written, percent escapes untouched, to a loopback site.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <QWebEngineProfile>
-#include <mutex>
-#include <string>
-#include <thread>
-#include <vector>
 
 #include "app/qt/html_view.h"
+#include "tests/support/loopback_site.h"
 #include "tests/support/wait_for.h"
 
 namespace modian::test {
 namespace {
-
-class LoopbackSite {
- public:
-  LoopbackSite() {
-    server_.Get(".*", [this](const httplib::Request& request,
-                             httplib::Response& response) {
-      std::lock_guard lock(mutex_);
-      targets_.push_back(request.target);
-      response.set_content("<html><body>ok</body></html>", "text/html");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-  }
-  ~LoopbackSite() {
-    server_.stop();
-    thread_.join();
-  }
-  int port() const { return port_; }
-  std::vector<std::string> Targets() {
-    std::lock_guard lock(mutex_);
-    return targets_;
-  }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-  std::mutex mutex_;
-  std::vector<std::string> targets_;
-};
 
 struct WireCase {
   const char* name;
@@ -53,19 +19,20 @@ struct WireCase {
 class HtmlViewWireTest : public testing::TestWithParam<WireCase> {};
 
 TEST_P(HtmlViewWireTest, SiteReceivesTheAddressAsWritten) {
-  LoopbackSite site;
+  LoopbackSite site({{GetParam().pathAndQuery,
+                      {"text/html", "<html><body>ok</body></html>"}}},
+                    SiteScheme::kHttp);
   QWebEngineProfile profile;
   {
     HtmlView view(profile, nullptr);
     view.resize(300, 200);
     view.show();
-    const AnsiText address = "http://127.0.0.1:" + std::to_string(site.port()) +
-                             GetParam().pathAndQuery;
+    const AnsiText address = site.url(GetParam().pathAndQuery);
     view.SetAddress(address);
     EXPECT_EQ(view.Address(), address);
-    ASSERT_TRUE(WaitFor([&] { return !site.Targets().empty(); },
+    ASSERT_TRUE(WaitFor([&] { return !site.requests().empty(); },
                         std::chrono::seconds(20)));
-    EXPECT_EQ(site.Targets().front(), GetParam().pathAndQuery);
+    EXPECT_EQ(site.requests().front().target, GetParam().pathAndQuery);
   }
 }
 

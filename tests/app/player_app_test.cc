@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/player_program.h"
-#include "tests/app/player_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
+#include "tests/support/loopback_site.h"
 #include "tests/support/wait_for.h"
 
 namespace modian::test {
@@ -99,7 +99,7 @@ TEST_P(AnimationPanelTest, ClickOnAnimationShowsWhatTheHostHas) {
     EXPECT_TRUE(NearColour(picture.pixelColor(kStrokesPaperPoint), kStrokesPaper, 3))
         << ColourAt(picture, kStrokesPaperPoint);
   }
-  EXPECT_GE(site.requestCount(), 1);
+  EXPECT_GE(site.requests().size(), 1u);
   EXPECT_TRUE(program.running());
 }
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/player_site.h"
+#include "tests/support/loopback_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
 
@@ -38,7 +38,7 @@ std::map<std::string, SiteFile> SiteFiles() {
 }
 
 QUrl SiteAddress(const LoopbackSite& site, const char* path) {
-  return QUrl(QString::fromStdString("https://" + site.host() + path));
+  return QUrl(QString::fromStdString(site.url(path)));
 }
 
 TEST(PlayerPageTest, PlaysTheAnimationInItsColours) {

@@ -9,7 +9,7 @@
 
 #include "app/qt/html_view.h"
 #include "app/qt/player/swf_fetch.h"
-#include "tests/app/player_site.h"
+#include "tests/support/loopback_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
 #include "tests/support/wait_for.h"
@@ -21,7 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 QByteArray Address(const LoopbackSite& site, const std::string& path) {
-  return QByteArray::fromStdString("https://" + site.host() + path);
+  return QByteArray::fromStdString(site.url(path));
 }
 
 TEST(FetchSwfTest, SendsTheAddressAsWrittenAndKeepsOnlyASwfFile) {
@@ -50,13 +50,13 @@ TEST(FetchSwfTest, SendsTheAddressAsWrittenAndKeepsOnlyASwfFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::size_t before = site.targets().size();
+    const std::size_t before = site.requests().size();
     const auto request = CreateRequestObject(kMaxSwfBytes);
     ASSERT_NE(request, nullptr);
     const std::optional<QByteArray> got =
         FetchSwf(*request, Address(site, c.path), "modian-test");
-    ASSERT_EQ(site.targets().size(), before + 1);
-    EXPECT_EQ(site.targets().back(), c.wantTarget);
+    ASSERT_EQ(site.requests().size(), before + 1);
+    EXPECT_EQ(site.requests().back().target, c.wantTarget);
     EXPECT_EQ(got.has_value(), c.file);
     if (got) EXPECT_EQ(got->toStdString(), swf);
   }
@@ -80,10 +80,9 @@ TEST(SwfWireTest, FileHostReceivesTheAnimationAddressAsWritten) {
   HtmlView view(*QWebEngineProfile::defaultProfile(), nullptr);
   view.resize(500, 520);
   view.show();
-  view.SetAddress("https://" + site.host() + "/Files/WordSwf/%61.swf",
-                  QStringLiteral("a"));
-  ASSERT_TRUE(WaitFor([&] { return !site.targets().empty(); }, 60s));
-  EXPECT_EQ(site.targets().front(), "/Files/WordSwf/%61.swf");
+  view.SetAddress(site.url("/Files/WordSwf/%61.swf"), QStringLiteral("a"));
+  ASSERT_TRUE(WaitFor([&] { return !site.requests().empty(); }, 60s));
+  EXPECT_EQ(site.requests().front().target, "/Files/WordSwf/%61.swf");
 }
 
 }  // namespace

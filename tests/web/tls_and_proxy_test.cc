@@ -1,13 +1,12 @@
 // The libcurl request object over TLS with self-signed certificates made at
 // test time, and through a loopback forward proxy that checks Basic
 // credentials.
-#include <httplib.h>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <map>
+#include <string>
 
+#include "tests/support/loopback_site.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/test_certificate.h"
 #include "web/request_object.h"
@@ -17,42 +16,17 @@ namespace modian {
 namespace {
 
 using test::HttpResponse;
+using test::LoopbackSite;
 using test::MakeSelfSignedCertificate;
 using test::RawHttpServer;
 using test::RawRequest;
 using test::Reply;
 using test::TestCertificate;
 
-class HttpsServer {
- public:
-  explicit HttpsServer(const TestCertificate& certificate)
-      : server_(certificate.certificate.get(), certificate.key.get()) {
-    server_.Get("/secure", [](const httplib::Request& request,
-                              httplib::Response& response) {
-      response.set_content("secure " + request.get_header_value("Cookie"),
-                           "text/plain");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
-  ~HttpsServer() {
-    server_.stop();
-    thread_.join();
-  }
-
-  int Port() const { return port_; }
-  std::string Url() const {
-    return "https://127.0.0.1:" + std::to_string(port_) + "/secure";
-  }
-
- private:
-  httplib::SSLServer server_;
-  int port_ = 0;
-  std::thread thread_;
-};
+// What the TLS origin serves.
+std::map<std::string, test::SiteFile> SecureFile() {
+  return {{"/secure", {"text/plain", "secure"}}};
+}
 
 struct Certificates {
   TestCertificate rightName = MakeSelfSignedCertificate("IP:127.0.0.1", -1, 30);
@@ -66,13 +40,15 @@ const Certificates& TestCertificates() {
 }
 
 TEST(RequestPageTls, SelfSignedServerAnswersThroughTheRoutine) {
-  HttpsServer server(TestCertificates().rightName);
+  LoopbackSite server(SecureFile(), TestCertificates().rightName);
   AnsiText cookies = "a=1";
   int status = 0;
-  const ByteBlock body =
-      RequestPage(server.Url(), {.cookies = &cookies, .statusCode = &status});
-  EXPECT_EQ(std::string(body.begin(), body.end()), "secure a=1");
+  const ByteBlock body = RequestPage(
+      server.url("/secure"), {.cookies = &cookies, .statusCode = &status});
+  EXPECT_EQ(std::string(body.begin(), body.end()), "secure");
   EXPECT_EQ(status, 200);
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].Header("Cookie"), "a=1");
 }
 
 TEST(CurlRequestObjectTls, IgnoresOnlyTheCertificateErrorsItIsTold) {
@@ -100,17 +76,17 @@ TEST(CurlRequestObjectTls, IgnoresOnlyTheCertificateErrorsItIsTold) {
                                      &certificates.wrongName,
                                      &certificates.expired};
   for (const Case& c : cases) {
-    HttpsServer server(*byKind[c.certificate]);
+    LoopbackSite server(SecureFile(), *byKind[c.certificate]);
     const std::shared_ptr<RequestObject> request = CreateRequestObject();
     ASSERT_TRUE(request);
     request->SetTimeouts(5000, 5000, 5000, 5000);
-    request->Open("GET", server.Url());
+    request->Open("GET", server.url("/secure"));
     request->SetOption(kOptionSslErrorIgnoreFlags, c.flags);
     request->Send(std::string_view());
     EXPECT_EQ(request->Status(), c.goesThrough ? 200 : 0) << c.name;
     const ByteBlock body = request->ResponseBody();
     EXPECT_EQ(std::string(body.begin(), body.end()),
-              c.goesThrough ? "secure " : "")
+              c.goesThrough ? "secure" : "")
         << c.name;
   }
 }
@@ -189,22 +165,26 @@ TEST(RequestPageProxy, WrongOrMissingCredentialsAreRefusedByTheProxy) {
 }
 
 TEST(RequestPageProxy, HttpsGoesThroughAnAuthenticatedTunnel) {
-  HttpsServer origin(TestCertificates().rightName);
-  RawHttpServer proxy = CheckingProxy(origin.Port());
-  const ProxyOutcome outcome = ThroughProxy(proxy, origin.Url(), "user", "pa ss");
-  EXPECT_EQ(outcome.body, "secure a=1");
+  LoopbackSite origin(SecureFile(), TestCertificates().rightName);
+  RawHttpServer proxy = CheckingProxy(origin.port());
+  const ProxyOutcome outcome =
+      ThroughProxy(proxy, origin.url("/secure"), "user", "pa ss");
+  EXPECT_EQ(outcome.body, "secure");
+  ASSERT_EQ(origin.requests().size(), 1u);
+  EXPECT_EQ(origin.requests()[0].Header("Cookie"), "a=1");
   EXPECT_EQ(outcome.status, 200);
   ASSERT_EQ(proxy.Requests().size(), 1u);
-  const std::string target = "127.0.0.1:" + std::to_string(origin.Port());
+  const std::string target = origin.host();
   // Only the proxy's own header goes in the CONNECT: no cookie, no referrer.
   EXPECT_EQ(proxy.Requests()[0].head, "CONNECT " + target + " HTTP/1.1\r\nHost: " +
                                           target + "\r\n" + kCredentials + "\r\n");
 }
 
 TEST(RequestPageProxy, RefusedTunnelGivesTheProxysStatusAndHeaders) {
-  HttpsServer origin(TestCertificates().rightName);
-  RawHttpServer proxy = CheckingProxy(origin.Port());
-  const ProxyOutcome outcome = ThroughProxy(proxy, origin.Url(), "user", "wrong");
+  LoopbackSite origin(SecureFile(), TestCertificates().rightName);
+  RawHttpServer proxy = CheckingProxy(origin.port());
+  const ProxyOutcome outcome =
+      ThroughProxy(proxy, origin.url("/secure"), "user", "wrong");
   EXPECT_EQ(outcome.status, 407);
   EXPECT_EQ(outcome.headers,
             "Content-Length: 11\r\nConnection: close\r\n"
