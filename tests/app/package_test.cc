@@ -14,10 +14,30 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/player_program.h"
+#include <chrono>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/run_tool.h"
+#include "tests/support/running_program.h"
 
 namespace modian::test {
 namespace {
+
+using namespace std::chrono_literals;
+
+// What `command` printed, trimmed; nothing when it failed or took longer
+// than `limit`.
+std::optional<QString> ToolOutput(const QStringList& command,
+                                  std::chrono::milliseconds limit = 10s) {
+  std::vector<std::string> words;
+  for (const QString& word : command) words.push_back(word.toStdString());
+  const std::optional<std::string> printed = RunTool(words, limit);
+  if (!printed) return std::nullopt;
+  return QString::fromStdString(*printed).trimmed();
+}
 
 class PackageTest : public testing::Test {
  protected:
@@ -25,16 +45,16 @@ class PackageTest : public testing::Test {
     workDir_ = new QTemporaryDir();
     ASSERT_TRUE(workDir_->isValid());
     const QString output = workDir_->filePath("out");
-    ASSERT_TRUE(RunTool(MODIAN_CPACK_COMMAND,
-                        {"-G", "DEB", "-B", output, "--config",
-                         QStringLiteral(MODIAN_BUILD_DIR "/CPackConfig.cmake")},
-                        300'000)
-                    .has_value());
+    ASSERT_TRUE(
+        ToolOutput({MODIAN_CPACK_COMMAND, "-G", "DEB", "-B", output, "--config",
+                    QStringLiteral(MODIAN_BUILD_DIR "/CPackConfig.cmake")},
+                   300s)
+            .has_value());
     const QStringList debs = QDir(output).entryList({"modian_*.deb"}, QDir::Files);
     ASSERT_EQ(debs.size(), 1) << debs.join(' ').toStdString();
     package_ = new QString(QDir(output).filePath(debs.front()));
     root_ = new QString(workDir_->filePath("root"));
-    ASSERT_TRUE(RunTool("dpkg", {"-x", *package_, *root_}, 60'000).has_value());
+    ASSERT_TRUE(ToolOutput({"dpkg", "-x", *package_, *root_}, 60s).has_value());
   }
 
   static void TearDownTestSuite() {
@@ -50,7 +70,7 @@ class PackageTest : public testing::Test {
   }
 
   static QString Field(const char* name) {
-    return RunTool("dpkg-deb", {"-f", *package_, name}).value_or(QString());
+    return ToolOutput({"dpkg-deb", "-f", *package_, name}).value_or(QString());
   }
 
   static QString Installed(const QString& path) { return *root_ + "/" + path; }
@@ -63,7 +83,7 @@ class PackageTest : public testing::Test {
 
   // The text of an installed .gz file, "" when it is missing or no gzip.
   static QString Gunzipped(const QString& path) {
-    return RunTool("gzip", {"-dc", Installed(path)}).value_or(QString());
+    return ToolOutput({"gzip", "-dc", Installed(path)}).value_or(QString());
   }
 
   static inline QTemporaryDir* workDir_ = nullptr;
@@ -184,9 +204,10 @@ TEST_F(PackageTest, ChangelogAndManualPageAreInstalledCompressed) {
 }
 
 TEST_F(PackageTest, LintianFindsNoErrorOrWarning) {
-  const std::optional<QString> report = RunTool(
-      MODIAN_LINTIAN, {"--pedantic", "--fail-on", "none", "--no-tag-display-limit", *package_},
-      600'000);
+  const std::optional<QString> report =
+      ToolOutput({MODIAN_LINTIAN, "--pedantic", "--fail-on", "none",
+                  "--no-tag-display-limit", *package_},
+                 600s);
   ASSERT_TRUE(report.has_value()) << "lintian did not run";
   const QStringList complaints =
       report->split(u'\n').filter(QRegularExpression(QStringLiteral("^[EW]: ")));
@@ -194,10 +215,11 @@ TEST_F(PackageTest, LintianFindsNoErrorOrWarning) {
 }
 
 TEST_F(PackageTest, TheUnpackedProgramStarts) {
-  RunningProgram program(Installed("usr/bin/modian"), {});
-  ASSERT_TRUE(program.ok());
-  EXPECT_EQ(program.WindowRect().size(), QSize(145, 210));
-  EXPECT_TRUE(program.running());
+  RunningProgram program(Installed("usr/bin/modian").toStdString());
+  ASSERT_TRUE(program.WaitForWindow(60s));
+  const WindowGeometry window = program.Geometry();
+  EXPECT_EQ(std::pair(window.width, window.height), std::pair(145, 210));
+  EXPECT_TRUE(program.Running());
 }
 
 }  // namespace

@@ -2,66 +2,57 @@
 // stroke-order site on loopback, seen from outside as a user would.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
-#include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/default_request_head.h"
 #include "tests/support/raw_http_server.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/running_program.h"
 #include "tests/support/wait_for.h"
-
-extern char** environ;
 
 namespace modian {
 namespace {
 
 namespace site = modian::test;
 using namespace std::chrono_literals;
+using site::RunningProgram;
+using site::RunTool;
 using site::WaitFor;
+using site::WindowGeometry;
 
 // Each check asks xdotool or grabs the screen, so it is not asked too often.
 constexpr auto kPatience = 40s;
 constexpr auto kPoll = 100ms;
 
-std::string Run(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    pclose(pipe);
-  }
-  return output;
-}
-
 // An animated picture: a 4-pixel red frame round the character fading in.
 const std::string& StrokeGif() {
   static const std::string gif = [] {
     const std::string dir = ::testing::TempDir() + "modian-gif";
-    Run("mkdir -p " + dir);
-    std::string frames;
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> animation = {"convert", "-delay", "40", "-loop",
+                                          "0"};
     for (int i = 1; i <= 4; ++i) {
-      const int grey = 220 - 55 * i;
+      const std::string grey = std::to_string(220 - 55 * i);
       const std::string frame = dir + "/f" + std::to_string(i) + ".png";
-      Run("convert -size 112x112 xc:'#FFF8E0' -font AR-PL-UKai-CN "
-          "-pointsize 96 -fill 'rgb(" + std::to_string(grey) + "," +
-          std::to_string(grey) + "," + std::to_string(grey) +
-          ")' -gravity center -annotate +0+0 '春' -bordercolor '#C00000' "
-          "-border 4 " + frame);
-      frames += " " + frame;
+      // clang-format off
+      RunTool({"convert", "-size", "112x112", "xc:#FFF8E0",
+               "-font", "AR-PL-UKai-CN", "-pointsize", "96",
+               "-fill", "rgb(" + grey + "," + grey + "," + grey + ")",
+               "-gravity", "center", "-annotate", "+0+0", "春",
+               "-bordercolor", "#C00000", "-border", "4", frame});
+      // clang-format on
+      animation.push_back(frame);
     }
-    Run("convert -delay 40 -loop 0" + frames + " " + dir + "/chun.gif");
+    animation.push_back(dir + "/chun.gif");
+    RunTool(animation);
     std::ifstream file(dir + "/chun.gif", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   }();
@@ -75,131 +66,26 @@ std::string StrokePage(int port) {
          "/gif/%E6%98%A5.gif\" alt=\"春的笔顺\"></body></html>";
 }
 
-struct Geometry {
-  int x = 0, y = 0, width = 0, height = 0;
-};
+// The program with its stroke-order host at `strokeHost`.
+std::vector<std::string> StrokeHostAt(const std::string& strokeHost) {
+  return {"MODIAN_STROKE_ORDER_HOST=" + strokeHost};
+}
 
-// The program, started with its hosts on loopback.
-class Program {
- public:
-  explicit Program(const std::string& strokeHost) {
-    std::vector<std::string> settings = {
-        "MODIAN_STROKE_ORDER_HOST=" + strokeHost,
-        "MODIAN_DICTIONARY_SEARCH_HOST=127.0.0.1:9",
-        "MODIAN_DICTIONARY_FILE_HOST=127.0.0.1:9"};
-    std::vector<char*> env;
-    for (std::string& setting : settings) env.push_back(setting.data());
-    for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
-    env.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(MODIAN_PROGRAM), nullptr};
-    if (posix_spawn(&pid_, MODIAN_PROGRAM, nullptr, nullptr, argv,
-                    env.data()) != 0) {
-      pid_ = -1;
-    }
-  }
+std::pair<int, int> Size(const RunningProgram& program) {
+  const WindowGeometry window = program.Geometry();
+  return {window.width, window.height};
+}
 
-  ~Program() {
-    if (pid_ > 0 && !exitCode_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-
-  // The window's id once it is shown at its compact size.
-  bool FindWindow() {
-    return WaitFor([&] {
-      const std::string ids =
-          Run("xdotool search --onlyvisible --pid " + std::to_string(pid_) +
-              " --name '^墨点$' 2>/dev/null");
-      window_ = ids.substr(0, ids.find('\n'));
-      return !window_.empty() && Size() == std::pair(145, 210) &&
-             Pixel(5, 5) == "#000000";
-    }, kPatience, kPoll);
-  }
-
-  std::string Describe() const {
-    const Geometry g = Where();
-    return "window '" + window_ + "' at " + std::to_string(g.x) + "," +
-           std::to_string(g.y) + " " + std::to_string(g.width) + "x" +
-           std::to_string(g.height) + ", pixel " + Pixel(5, 5) +
-           (pid_ > 0 ? "" : ", not started");
-  }
-
-  Geometry Where() const {
-    const std::string shown =
-        Run("xwininfo -id " + window_ + " 2>/dev/null");
-    Geometry g;
-    std::smatch m;
-    auto field = [&](const char* name) {
-      const std::regex pattern(std::string(name) + ":\\s+(-?\\d+)");
-      return std::regex_search(shown, m, pattern) ? std::stoi(m[1]) : -1;
-    };
-    g.x = field("Absolute upper-left X");
-    g.y = field("Absolute upper-left Y");
-    g.width = field("Width");
-    g.height = field("Height");
-    return g;
-  }
-
-  std::pair<int, int> Size() const {
-    const Geometry g = Where();
-    return {g.width, g.height};
-  }
-
-  // A left click at a point of the window.
-  void Click(int x, int y) const {
-    const Geometry g = Where();
-    // From outside the window, so that it sees the pointer come in.
-    Run("xdotool mousemove 0 0 sleep 0.2 mousemove " +
-        std::to_string(g.x + x) + " " + std::to_string(g.y + y) +
-        " sleep 0.2 click 1");
-  }
-
-  void Key(const char* key) const {
-    Run("xdotool key --window " + window_ + " " + key);
-  }
-
-  // The colour of a pixel of the window, as "#RRGGBB".
-  std::string Pixel(int x, int y) const {
-    const Geometry g = Where();
-    const std::string shown = Run(
-        "import -silent -window root -crop 1x1+" + std::to_string(g.x + x) +
-        "+" + std::to_string(g.y + y) + " -depth 8 txt:- 2>/dev/null");
-    std::smatch colour;
-    const std::regex hex("#[0-9A-F]{6}\\b");
-    return std::regex_search(shown, colour, hex) ? colour.str() : "";
-  }
-
-  void Screenshot(const std::string& path) const {
-    const Geometry g = Where();
-    Run("import -silent -window root -crop " + std::to_string(g.width) + "x" +
-        std::to_string(g.height) + "+" + std::to_string(g.x) + "+" +
-        std::to_string(g.y) + " +repage " + path);
-  }
-
-  std::optional<int> Exited(std::chrono::milliseconds limit = 15s) {
-    WaitFor(
-        [&] {
-          int status = 0;
-          if (waitpid(pid_, &status, WNOHANG) == pid_) {
-            exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-          }
-          return exitCode_.has_value();
-        },
-        limit, kPoll);
-    return exitCode_;
-  }
-
-  bool Running() {
-    int status = 0;
-    return waitpid(pid_, &status, WNOHANG) == 0;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::string window_;
-  std::optional<int> exitCode_;
-};
+// Whether the window is shown at its compact size, and drawn, within the
+// patience.
+bool ShownCompact(const RunningProgram& program) {
+  return WaitFor(
+      [&] {
+        return Size(program) == std::pair(145, 210) &&
+               program.Pixel(5, 5) == "#000000";
+      },
+      kPatience, kPoll);
+}
 
 // Where the push buttons' centres lie in the compact window.
 constexpr int kPictureX = 6 + 20, kPictureY = 163 + 16;
@@ -230,12 +116,12 @@ TEST_F(PictureLookupInWindow, ShowsThePictureFromTheSiteUnderTheStrip) {
   port = server.Port();
   ASSERT_FALSE(StrokeGif().empty());
   const std::string host = "127.0.0.1:" + std::to_string(port);
-  Program program(host);
-  ASSERT_TRUE(program.FindWindow());
+  RunningProgram program(MODIAN_PROGRAM, StrokeHostAt(host));
+  ASSERT_TRUE(ShownCompact(program));
 
   program.Click(kPictureX, kPictureY);
 
-  ASSERT_TRUE(WaitFor([&] { return program.Size() == std::pair(305, 335); },
+  ASSERT_TRUE(WaitFor([&] { return Size(program) == std::pair(305, 335); },
                       kPatience, kPoll));
   ASSERT_TRUE(
       WaitFor([&] { return server.Requests().size() >= 2; }, kPatience, kPoll));
@@ -256,18 +142,20 @@ TEST_F(PictureLookupInWindow, ShowsThePictureFromTheSiteUnderTheStrip) {
   }
 
   program.Key("Escape");
-  EXPECT_EQ(program.Exited(), 0);
+  EXPECT_EQ(program.WaitForExit(15s), 0);
 }
 
 TEST_F(PictureLookupInWindow, OpensThePanelWhenTheSiteIsDown) {
-  Program program("127.0.0.1:" + std::to_string(site::RefusingPort()));
-  ASSERT_TRUE(program.FindWindow());
+  RunningProgram program(
+      MODIAN_PROGRAM,
+      StrokeHostAt("127.0.0.1:" + std::to_string(site::RefusingPort())));
+  ASSERT_TRUE(ShownCompact(program));
   program.Click(kPictureX, kPictureY);
-  EXPECT_TRUE(WaitFor([&] { return program.Size() == std::pair(305, 335); },
+  EXPECT_TRUE(WaitFor([&] { return Size(program) == std::pair(305, 335); },
                       kPatience, kPoll));
   EXPECT_TRUE(program.Running());
   program.Key("Escape");
-  EXPECT_EQ(program.Exited(), 0);
+  EXPECT_EQ(program.WaitForExit(15s), 0);
 }
 
 TEST_F(PictureLookupInWindow, ClicksAndKeysWhileWaitingAreDropped) {
@@ -277,8 +165,10 @@ TEST_F(PictureLookupInWindow, ClicksAndKeysWhileWaitingAreDropped) {
                    .bytes = site::HttpResponse("HTTP/1.1 404 Not Found", "",
                                                "not here")}}};
   });
-  Program program("127.0.0.1:" + std::to_string(server.Port()));
-  ASSERT_TRUE(program.FindWindow());
+  RunningProgram program(
+      MODIAN_PROGRAM,
+      StrokeHostAt("127.0.0.1:" + std::to_string(server.Port())));
+  ASSERT_TRUE(ShownCompact(program));
 
   program.Click(kPictureX, kPictureY);
   ASSERT_TRUE(
@@ -286,13 +176,14 @@ TEST_F(PictureLookupInWindow, ClicksAndKeysWhileWaitingAreDropped) {
   program.Click(kDictionaryX, kDictionaryY);
   program.Key("Escape");
 
-  ASSERT_TRUE(WaitFor([&] { return program.Size() == std::pair(305, 335); },
+  ASSERT_TRUE(WaitFor([&] { return Size(program) == std::pair(305, 335); },
                       kPatience, kPoll));
+  // Time for a click or key that got through to act.
   std::this_thread::sleep_for(1500ms);
-  EXPECT_EQ(program.Size(), std::pair(305, 335));
+  EXPECT_EQ(Size(program), std::pair(305, 335));
   EXPECT_TRUE(program.Running());
   program.Key("Escape");
-  EXPECT_EQ(program.Exited(), 0);
+  EXPECT_EQ(program.WaitForExit(15s), 0);
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/player_program.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
 #include "tests/support/loopback_site.h"
+#include "tests/support/running_program.h"
 #include "tests/support/wait_for.h"
 
 namespace modian::test {
@@ -46,13 +46,20 @@ std::map<std::string, SiteFile> SiteWithSpring() {
   return {{"/Files/WordSwf/春.swf", {"application/x-shockwave-flash", WriteSwf(movie)}}};
 }
 
+// The window's picture as the screen shows it.
+QImage Picture(const RunningProgram& program) {
+  const std::string path = testing::TempDir() + "modian-player-window.png";
+  return program.Screenshot(path) ? QImage(QString::fromStdString(path))
+                                  : QImage();
+}
+
 // Waits until the window shows `want` at `point`; gives the last picture.
 QImage WaitForColour(const RunningProgram& program, QPoint point, QColor want,
                      int tolerance = 12) {
   QImage picture;
   WaitFor(
       [&] {
-        picture = program.Picture();
+        picture = Picture(program);
         return picture.rect().contains(point) &&
                NearColour(picture.pixelColor(point), want, tolerance);
       },
@@ -76,15 +83,19 @@ TEST_P(AnimationPanelTest, ClickOnAnimationShowsWhatTheHostHas) {
   LoopbackSite site(GetParam().siteHasFile ? SiteWithSpring()
                                            : std::map<std::string, SiteFile>{});
   ASSERT_TRUE(site.ok());
-  RunningProgram program(
-      MODIAN_PROGRAM_PATH,
-      {"MODIAN_DICTIONARY_FILE_HOST=" + QString::fromStdString(site.host())});
-  ASSERT_TRUE(program.ok());
-  ASSERT_TRUE(program.ClickAt(kAnimationButton));
+  RunningProgram program(MODIAN_PROGRAM_PATH,
+                         {"MODIAN_DICTIONARY_FILE_HOST=" + site.host()});
+  ASSERT_TRUE(program.WaitForWindow(60s));
+  ASSERT_TRUE(program.Click(kAnimationButton.x(), kAnimationButton.y()));
+  WindowGeometry window;
   ASSERT_TRUE(WaitFor(
-      [&] { return program.WindowRect().size() == QSize(500, 520); }, 20s))
-      << "running " << program.running() << ", window "
-      << program.WindowRect().width() << "x" << program.WindowRect().height();
+      [&] {
+        window = program.Geometry();
+        return window.width == 500 && window.height == 520;
+      },
+      20s))
+      << "running " << program.Running() << ", window "
+      << testing::PrintToString(window);
 
   if (GetParam().siteHasFile) {
     const QImage picture = WaitForColour(program, kStageMiddle, ToColour(kFill));
@@ -100,7 +111,7 @@ TEST_P(AnimationPanelTest, ClickOnAnimationShowsWhatTheHostHas) {
         << ColourAt(picture, kStrokesPaperPoint);
   }
   EXPECT_GE(site.requests().size(), 1u);
-  EXPECT_TRUE(program.running());
+  EXPECT_TRUE(program.Running());
 }
 
 INSTANTIATE_TEST_SUITE_P(
