@@ -9,12 +9,11 @@ namespace modian {
 
 WebEngineApplication::BeforeApplication::BeforeApplication() {
   PrepareWebEngine(geteuid() == 0);
+  ComposeWindowsForWebViews();
   RegisterSwfPlayerScheme();
 }
 
 WebEngineApplication::WebEngineApplication(int& argc, char** argv)
-    : application_(argc, argv) {
-  ComposeWindowsForWebViews();
-}
+    : application_(argc, argv) {}
 
 }  // namespace modian

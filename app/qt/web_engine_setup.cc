@@ -1,9 +1,9 @@
 #include "app/qt/web_engine_setup.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtGlobal>
 
 namespace modian {
@@ -41,15 +41,16 @@ void PrepareWebEngine(bool runningAsRoot) {
 }
 
 void ComposeWindowsForWebViews() {
-  if (qEnvironmentVariableIsSet("QT_WIDGETS_RHI")) return;
-  // Elsewhere (the offscreen platform) the views draw without OpenGL, and
-  // forcing it crashes them.
-  const QString platform = QGuiApplication::platformName();
-  if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland")) {
+  if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
+      qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) {
     return;
   }
-  QOpenGLContext probe;
-  if (probe.create()) qputenv("QT_WIDGETS_RHI", "1");
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  // Else the engine makes an OpenGL context that nothing draws with, and on
+  // X11 it loads the driver for it (llvmpipe alone keeps some 16 MB).
+  if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+  }
 }
 
 }  // namespace modian

@@ -8,12 +8,14 @@ namespace modian {
 // what is wrong.
 void PrepareWebEngine(bool runningAsRoot);
 
-// Call after QApplication exists and before the first window. A web view
-// composes its window through OpenGL; a window made without it is destroyed
-// and made anew when its first view appears, so it flickers and gets a new
-// window-system identity. On X11 and Wayland where OpenGL works, every
-// window starts with it.
-// A QT_WIDGETS_RHI already in the environment is kept.
+// Call before QApplication exists. The views' pages are small and plain,
+// and Chromium rasterises them on the processor wherever its GPU block list
+// refuses the driver (as for Mesa's llvmpipe), so the views are composed in
+// software: no OpenGL driver is loaded, no copy of each view is kept as a
+// texture (a 1200-pixel view held some 12 MB that way), and the window is not
+// made anew for OpenGL when its first view appears. Qt then says once on
+// start-up that it has no OpenGL context.
+// A QT_QUICK_BACKEND or QSG_RHI_BACKEND in the environment wins.
 void ComposeWindowsForWebViews();
 
 }  // namespace modian
