@@ -21,6 +21,10 @@ const kRuffleConfig = {
   publicPath: new URL("ruffle/", location.href).href,
 };
 
+// Flash movies take no gamepad, and once a page has asked for the gamepads
+// Chromium polls them sixty times a second for as long as the page lives.
+navigator.getGamepads = () => [];
+
 function webGlAvailable() {
   try {
     const canvas = document.createElement("canvas");
@@ -28,6 +32,15 @@ function webGlAvailable() {
   } catch (error) {
     return false;
   }
+}
+
+// Asking for a WebGL context takes some 12 ms, so it is asked once. Without
+// WebGL (views composed in software, no GPU) Ruffle's canvas renderer draws.
+let chosenConfig = null;
+function emulatorConfig() {
+  chosenConfig ??= webGlAvailable() ? kRuffleConfig
+                                    : { ...kRuffleConfig, preferredRenderer: "canvas" };
+  return chosenConfig;
 }
 
 // Ruffle plays on past a header it cannot make sense of, showing nothing.
@@ -72,7 +85,8 @@ class Opening {
 
   // A hidden panel plays nothing and makes no sound.
   rest(hidden) {
-    if (this.player && this.player.ruffle) {
+    // A removed player's emulator is gone with its sound.
+    if (this.player && this.player.isConnected) {
       if (hidden) this.player.ruffle().suspend(); else this.player.ruffle().resume();
     }
     if (this.animation) {
@@ -97,11 +111,8 @@ class Opening {
     await loadEmulator();
     if (this.cancelled) return;
 
-    const config = { ...kRuffleConfig };
-    // Without WebGL (no GPU, as under Xvfb) Ruffle's canvas renderer draws.
-    if (!webGlAvailable()) config.preferredRenderer = "canvas";
     // The emulator may take the buffer it is given: each start gets a copy.
-    this.options = () => ({ ...config, data: data.slice(0), swfFileName: "animation.swf" });
+    this.options = () => ({ ...emulatorConfig(), data: data.slice(0), swfFileName: "animation.swf" });
     await this.startMovie();
     if (!this.cancelled) this.showControls();
   }
@@ -238,7 +249,7 @@ async function warmUp() {
     const player = window.RufflePlayer.newest().createPlayer();
     player.style.visibility = "hidden";
     document.getElementById("stage").appendChild(player);
-    await player.ruffle().load({ ...kRuffleConfig, autoplay: "off",
+    await player.ruffle().load({ ...emulatorConfig(), autoplay: "off",
                                  data: kEmptyMovie.slice().buffer });
     player.remove();
   } catch (error) {
