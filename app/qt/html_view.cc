@@ -1,6 +1,7 @@
 #include "app/qt/html_view.h"
 
 #include <QFont>
+#include <QHideEvent>
 #include <QPalette>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
@@ -227,8 +228,17 @@ void HtmlView::ShowOfflinePageSoon() {
 
 void HtmlView::WarmUpPlayerWhenIdle() { warmsUpPlayer_ = true; }
 
+void HtmlView::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // At its full size the engine's view would keep copies of its last frame
+  // while hidden (a 1200-pixel view some 17 MB) and show that frame again
+  // for a moment when next shown.
+  if (engine_ != nullptr && !event->spontaneous()) engine_->resize(1, 1);
+}
+
 void HtmlView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (engine_ != nullptr) engine_->setGeometry(rect());
   if (!warmsUpPlayer_) return;
   warmsUpPlayer_ = false;
   // Well after the window's first paint, and with nothing else to do.

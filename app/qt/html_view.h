@@ -56,6 +56,7 @@ class HtmlView : public QWidget {
   static constexpr int kSitePatienceMs = 15'000;
 
  protected:
+  void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
