@@ -133,9 +133,11 @@ double ProcessorSeconds() {
   return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// At rest once the player has warmed up at idle and the engine has collected
+// what the warm-up left behind, some 6 s after the window shows.
 void AtRest(benchmark::State& state) {
   for (auto _ : state) {
-    bench::Idle(3'000);
+    bench::Idle(10'000);
     const double before = ProcessorSeconds();
     bench::Idle(5'000);
     state.counters["cpu_at_rest_percent"] = (ProcessorSeconds() - before) / 5 * 100;
