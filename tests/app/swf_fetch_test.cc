@@ -58,7 +58,9 @@ TEST(FetchSwfTest, SendsTheAddressAsWrittenAndKeepsOnlyASwfFile) {
     ASSERT_EQ(site.requests().size(), before + 1);
     EXPECT_EQ(site.requests().back().target, c.wantTarget);
     EXPECT_EQ(got.has_value(), c.file);
-    if (got) EXPECT_EQ(got->toStdString(), swf);
+    if (got) {
+      EXPECT_EQ(got->toStdString(), swf);
+    }
   }
 }
 
