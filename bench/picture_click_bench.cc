@@ -1,12 +1,10 @@
 // From a click on "图片" to the picture panel laid out, in the real window
 // (offscreen) against a stroke-order site on loopback serving a 1 MB page.
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 
 #include <QApplication>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "app/handlers.h"
 #include "app/program_state.h"
@@ -15,6 +13,7 @@
 #include "app/toolkit.h"
 #include "app/window_definition.h"
 #include "bench/stroke_order_page.h"
+#include "tests/support/loopback_site.h"
 
 namespace modian {
 namespace {
@@ -36,15 +35,13 @@ BENCHMARK(ClickToPicturePanel)->Unit(benchmark::kMillisecond);
 }  // namespace modian
 
 int main(int argc, char** argv) {
-  httplib::Server site;
-  const std::string page =
-      modian::StrokeOrderPage(1 << 20, "http://127.0.0.1:9/p.gif");
-  site.Get("/mandarin.php", [&](const httplib::Request&, httplib::Response& r) {
-    r.set_content(page, "text/html; charset=utf-8");
-  });
-  const int port = site.bind_to_any_port("127.0.0.1");
-  std::thread serving([&] { site.listen_after_bind(); });
-  const std::string host = "127.0.0.1:" + std::to_string(port);
+  modian::test::LoopbackSite site(
+      {{"/mandarin.php",
+        {"text/html; charset=utf-8",
+         modian::StrokeOrderPage(1 << 20, "http://127.0.0.1:9/p.gif")}}},
+      modian::test::SiteScheme::kHttp);
+  if (!site.ok()) return 1;
+  const std::string host = site.host();
   setenv("MODIAN_STROKE_ORDER_HOST", host.c_str(), 1);
   setenv("MODIAN_DICTIONARY_SEARCH_HOST", "127.0.0.1:9", 1);
   setenv("MODIAN_DICTIONARY_FILE_HOST", "127.0.0.1:9", 1);
@@ -61,7 +58,5 @@ int main(int argc, char** argv) {
     result = toolkit.Finish(0);
     modian::InstallToolkit(nullptr);
   }
-  site.stop();
-  serving.join();
   return result;
 }
