@@ -76,6 +76,17 @@ TEST_F(ProgramWindowTest, ButtonsOpenPanelsAndCloseReturnsToCompact) {
   }
 }
 
+// A window remade for its first web view would flicker and lose whatever
+// the window system knew of it.
+TEST_F(ProgramWindowTest, KeepsItsWindowWhenItsFirstWebViewAppears) {
+  const std::string first = program_.Window();
+  ASSERT_NE(first, "");
+  program_.Click(118, 179);
+  ASSERT_EQ(program_.WaitForGeometry({611, 419, 610, 420}),
+            (WindowGeometry{611, 419, 610, 420}));
+  EXPECT_EQ(program_.Window(), first);
+}
+
 TEST_F(ProgramWindowTest, CarriesItsIconForTheTaskbar) {
   // xprop draws each picture of the property under its size.
   std::istringstream property(
