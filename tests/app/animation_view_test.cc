@@ -1,13 +1,16 @@
 // The animation view's live player against a loopback https file host: the
 // next movie shows with nothing of the last, "再看一遍" starts the movie
-// again, a hidden panel rests, the margin takes the movie's own background,
-// and sound may start without a click.
+// again from its first frame, a hidden panel rests, the margin takes the
+// movie's own background, and sound may start without a click.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPoint>
+#include <QStringList>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -26,6 +29,7 @@ using namespace std::chrono_literals;
 constexpr Rgb kBackground{0x20, 0x60, 0xE0};
 constexpr Rgb kFirstFill{0xF0, 0x80, 0x10};
 constexpr Rgb kSecondFill{0x10, 0xC0, 0x40};
+constexpr Rgb kFrameOneFill{0xD0, 0x20, 0xA0};
 
 QColor ToColour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
@@ -40,12 +44,29 @@ SiteFile Movie(Rgb fill, int width, int height, int framesPerSecond = 12) {
   return {"application/x-shockwave-flash", WriteSwf(movie)};
 }
 
+// Three frames, half a second each, the first in its own colour; the last
+// stays. The rectangle's right edge lies at x = 150, 152, then 154.
+constexpr int kStoppingSide = 200;
+SiteFile StoppingMovie() {
+  SwfMovie movie;
+  movie.widthPixels = kStoppingSide;
+  movie.heightPixels = kStoppingSide;
+  movie.background = kBackground;
+  movie.fill = kFirstFill;
+  movie.firstFrameFill = kFrameOneFill;
+  movie.frames = 3;
+  movie.framesPerSecond = 2;
+  movie.stopsOnLastFrame = true;
+  return {"application/x-shockwave-flash", WriteSwf(movie)};
+}
+
 class AnimationViewTest : public testing::Test {
  protected:
   AnimationViewTest()
       : site_({{"/Files/WordSwf/first.swf", Movie(kFirstFill, 200, 200)},
                {"/Files/WordSwf/second.swf", Movie(kSecondFill, 200, 200)},
                {"/Files/WordSwf/slow.swf", Movie(kFirstFill, 200, 200, 1)},
+               {"/Files/WordSwf/stopping.swf", StoppingMovie()},
                {"/Files/WordSwf/wide.swf", Movie(kFirstFill, 550, 400)}}),
         view_(Installed(profile_), nullptr) {
     view_.resize(510, 530);
@@ -69,6 +90,20 @@ class AnimationViewTest : public testing::Test {
   QColor Middle() {
     const QImage picture = Picture();
     return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+  }
+  // Where the view shows the point (x, y) of a square movie of side `side`,
+  // which the player shows whole and centred.
+  QPoint OnStage(double x, double y, int side) {
+    const QStringList box =
+        Run("(r => [r.x, r.y, r.width, r.height].join(','))("
+            "document.querySelector('#stage > *').getBoundingClientRect())")
+            .split(',');
+    if (box.size() != 4) return {};
+    const double left = box[0].toDouble(), top = box[1].toDouble();
+    const double width = box[2].toDouble(), height = box[3].toDouble();
+    const double scale = std::min(width, height) / side;
+    return QPoint(static_cast<int>(left + (width - side * scale) / 2 + x * scale),
+                  static_cast<int>(top + (height - side * scale) / 2 + y * scale));
   }
   QWebEngineProfile profile_;
   LoopbackSite site_;
@@ -120,6 +155,29 @@ TEST_F(AnimationViewTest, ReplayStartsTheMovieAgain) {
   EXPECT_EQ(Run("String(document.querySelectorAll('#stage > *').length)"), "1");
   EXPECT_EQ(Run("String(document.querySelector('#stage > *').dataset.old)"), "undefined");
   EXPECT_GT(site_.requests().size(), requestsBefore);
+}
+
+TEST_F(AnimationViewTest, ReplayShowsTheFirstFrameAgain) {
+  ASSERT_TRUE(site_.ok());
+  Open("stopping");
+  ASSERT_TRUE(WaitForPlaying());
+  // Only the last frame's rectangle reaches x = 153.
+  const QPoint onlyLastFrame = OnStage(153, kStoppingSide / 2, kStoppingSide);
+  const auto showsLastFrame = [&] {
+    const QImage picture = Picture();
+    const QPoint middle(picture.width() / 2, picture.height() / 2);
+    return NearColour(picture.pixelColor(onlyLastFrame), ToColour(kFirstFill)) &&
+           NearColour(picture.pixelColor(middle), ToColour(kFirstFill));
+  };
+  ASSERT_TRUE(WaitFor(showsLastFrame, 10s));
+
+  // Frame 1 shows for half a second only if the new start neither resumes
+  // the stopped movie nor catches up on time it spent before the movie.
+  Run("document.querySelector('#controls .replay-movie').click()");
+  EXPECT_TRUE(WaitFor(
+      [&] { return NearColour(Middle(), ToColour(kFrameOneFill)); }, 10s))
+      << Middle().name().toStdString();
+  EXPECT_TRUE(WaitFor(showsLastFrame, 10s));
 }
 
 TEST_F(AnimationViewTest, HiddenPanelRestsAndSoundNeedsNoClick) {

@@ -15,6 +15,7 @@ enum TagCode : int {
   kShowFrame = 1,
   kDefineShape = 2,
   kSetBackgroundColor = 9,
+  kDoAction = 12,
   kPlaceObject2 = 26,
 };
 
@@ -137,15 +138,19 @@ std::string DefineShapeBody(int shapeId, std::int32_t width, std::int32_t height
   return body;
 }
 
+// Places `shapeId` at depth 1, or with `move` moves what is there (and
+// replaces it with `shapeId` unless that is 0).
 std::string PlaceObjectBody(bool move, int shapeId, std::int32_t x,
                             std::int32_t y) {
   std::string body;
   const int hasMatrix = 0x04;
   const int hasCharacter = 0x02;
   const int isMove = 0x01;
-  AppendU8(body, hasMatrix | (move ? isMove : hasCharacter));
+  const bool placesCharacter = shapeId != 0;
+  AppendU8(body, hasMatrix | (placesCharacter ? hasCharacter : 0) |
+                     (move ? isMove : 0));
   AppendU16(body, 1);  // depth
-  if (!move) AppendU16(body, shapeId);
+  if (placesCharacter) AppendU16(body, shapeId);
   BitWriter matrix;
   matrix.Unsigned(0, 1);  // no scale
   matrix.Unsigned(0, 1);  // no rotation
@@ -156,6 +161,9 @@ std::string PlaceObjectBody(bool move, int shapeId, std::int32_t x,
   body += matrix.Finish();
   return body;
 }
+
+// ActionStop, then ActionEndFlag.
+std::string StopActionBody() { return std::string("\x07\x00", 2); }
 
 }  // namespace
 
@@ -169,13 +177,26 @@ std::string WriteSwf(const SwfMovie& movie) {
   std::string background;
   AppendRgb(background, movie.background);
   AppendTag(tags, kSetBackgroundColor, background);
+  const int fillShape = 1;
   AppendTag(tags, kDefineShape,
-            DefineShapeBody(1, shapeWidth, shapeHeight, movie.fill));
+            DefineShapeBody(fillShape, shapeWidth, shapeHeight, movie.fill));
+  const int firstFrameShape = movie.firstFrameFill ? 2 : fillShape;
+  if (movie.firstFrameFill) {
+    AppendTag(tags, kDefineShape,
+              DefineShapeBody(firstFrameShape, shapeWidth, shapeHeight,
+                              *movie.firstFrameFill));
+  }
   for (int frame = 0; frame < movie.frames; ++frame) {
     // A few pixels of drift each frame keeps the middle of the stage covered.
     const std::int32_t x = stageWidth / 4 + frame * 2 * kTwipsPerPixel;
     const std::int32_t y = stageHeight / 4;
-    AppendTag(tags, kPlaceObject2, PlaceObjectBody(frame > 0, 1, x, y));
+    const bool swapsInFill = frame == 1 && firstFrameShape != fillShape;
+    const int placed =
+        frame == 0 ? firstFrameShape : (swapsInFill ? fillShape : 0);
+    AppendTag(tags, kPlaceObject2, PlaceObjectBody(frame > 0, placed, x, y));
+    if (movie.stopsOnLastFrame && frame == movie.frames - 1) {
+      AppendTag(tags, kDoAction, StopActionBody());
+    }
     AppendTag(tags, kShowFrame, "");
   }
   AppendTag(tags, kEnd, "");

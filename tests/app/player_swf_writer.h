@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace modian::test {
@@ -21,10 +22,17 @@ struct SwfMovie {
   Rgb fill;
   int frames = 4;
   int framesPerSecond = 12;
+  // When set, frame 1 shows the rectangle in this colour instead of `fill`.
+  std::optional<Rgb> firstFrameFill;
+  // Whether the movie stops on its last frame instead of looping.
+  bool stopsOnLastFrame = false;
 };
 
-// The bytes of an "FWS" file: SetBackgroundColor, DefineShape, PlaceObject2,
-// then ShowFrame `frames` times (the shape moves a little each frame), End.
+// The bytes of an "FWS" file: SetBackgroundColor, DefineShape (a second one
+// for `firstFrameFill`), PlaceObject2, then ShowFrame `frames` times (the
+// shape moves a little each frame, and frame 2 swaps in the `fill` shape),
+// with a DoAction that stops the movie before the last ShowFrame when
+// `stopsOnLastFrame`, End.
 std::string WriteSwf(const SwfMovie& movie);
 
 }  // namespace modian::test
