@@ -112,7 +112,10 @@ class Opening {
     if (this.cancelled) return;
 
     // The emulator may take the buffer it is given: each start gets a copy.
-    this.options = () => ({ ...emulatorConfig(), data: data.slice(0), swfFileName: "animation.swf" });
+    // Set playing as it loads, it skipped the movie's first frames (a 12 fps
+    // movie began at frame 5), so it loads paused; see startMovie.
+    this.options = () => ({ ...emulatorConfig(), autoplay: "off", data: data.slice(0),
+                            swfFileName: "animation.swf" });
     await this.startMovie();
     if (!this.cancelled) this.showControls();
   }
@@ -131,6 +134,11 @@ class Opening {
         return;
       }
       this.setState("playing");
+      // Once its first frame is on the screen; a hidden page draws no frames
+      // and is set going when shown.
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        if (!this.cancelled && !document.hidden) player.ruffle().resume();
+      }));
     });
     await player.ruffle().load(this.options());
   }
