@@ -134,11 +134,11 @@ class Opening {
         return;
       }
       this.setState("playing");
-      // Once its first frame is on the screen; a hidden page draws no frames
-      // and is set going when shown.
-      requestAnimationFrame(() => requestAnimationFrame(() => {
+      // Not from this handler, which runs inside the load; a hidden page is
+      // set going when shown.
+      setTimeout(() => {
         if (!this.cancelled && !document.hidden) player.ruffle().resume();
-      }));
+      }, 0);
     });
     await player.ruffle().load(this.options());
   }
