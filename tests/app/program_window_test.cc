@@ -14,12 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include "tests/support/raw_http_server.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/running_program.h"
 
@@ -148,45 +143,6 @@ TEST(ProgramScreenTest, EnlargedWindowStaysWholeOnTheScreen) {
     place = compact;
   }
 }
-
-// A host on 127.0.0.1 that takes connections and never says a word.
-class SilentHost {
- public:
-  SilentHost() {
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(listener_, 8) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-      return;
-    }
-    port_ = ntohs(address.sin_port);
-  }
-  ~SilentHost() {
-    for (const int connection : connections_) close(connection);
-    close(listener_);
-  }
-
-  int port() const { return port_; }
-
-  // Whether a connection came within `limit`; it is kept open, unanswered.
-  bool Connected(std::chrono::milliseconds limit) {
-    pollfd waiting{listener_, POLLIN, 0};
-    if (poll(&waiting, 1, static_cast<int>(limit.count())) != 1) return false;
-    const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (connection < 0) return false;
-    connections_.push_back(connection);
-    return true;
-  }
-
- private:
-  int listener_ = -1;
-  int port_ = 0;
-  std::vector<int> connections_;
-};
 
 TEST(ProgramDownloadTest, EndsAtOnceWithAnAnimationDownloadInFlight) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";

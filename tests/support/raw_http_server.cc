@@ -173,4 +173,19 @@ int RefusingPort() {
   return port;
 }
 
+SilentHost::SilentHost() : listener_(ListenOnLoopback(port_)) {}
+
+SilentHost::~SilentHost() {
+  for (const int connection : connections_) close(connection);
+  close(listener_);
+}
+
+bool SilentHost::Connected(std::chrono::milliseconds limit) {
+  if (!Readable(listener_, static_cast<int>(limit.count()))) return false;
+  const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+  if (connection < 0) return false;
+  connections_.push_back(connection);
+  return true;
+}
+
 }  // namespace modian::test

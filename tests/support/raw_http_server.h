@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -63,5 +64,24 @@ class RawHttpServer {
 
 // A port on 127.0.0.1 that refuses connections (bound once, then closed).
 int RefusingPort();
+
+// A host on 127.0.0.1 that takes connections and never says a word.
+class SilentHost {
+ public:
+  SilentHost();
+  ~SilentHost();
+  SilentHost(const SilentHost&) = delete;
+  SilentHost& operator=(const SilentHost&) = delete;
+
+  int port() const { return port_; }
+
+  // Whether a connection came within `limit`; it is kept open, unanswered.
+  bool Connected(std::chrono::milliseconds limit);
+
+ private:
+  int port_ = 0;
+  int listener_ = -1;
+  std::vector<int> connections_;
+};
 
 }  // namespace modian::test
