@@ -13,8 +13,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/qt/player/swf_fetch.h"
-#include "app/qt/player/swf_player.h"
+#include "app/qt/pages/swf_fetch.h"
+#include "app/qt/pages/page_scheme.h"
+#include "app/qt/pages/swf_player.h"
 #include "app/qt/web_engine_application.h"
 #include "tests/support/loopback_site.h"
 #include "tests/app/player_swf_writer.h"
@@ -27,14 +28,14 @@ using modian::test::LoopbackSite;
 using modian::test::PlayerView;
 
 void BM_ReadEmulatorWasm(benchmark::State& state) {
-  const QStringList wasm = QDir(":/modian-player/ruffle").entryList({"*.wasm"});
+  const QStringList wasm = QDir(":/modian-pages/ruffle").entryList({"*.wasm"});
   if (wasm.isEmpty()) {
     state.SkipWithError("no WebAssembly in the resources");
     return;
   }
   qint64 bytes = 0;
   for (auto _ : state) {
-    QFile file(":/modian-player/ruffle/" + wasm.front());
+    QFile file(":/modian-pages/ruffle/" + wasm.front());
     file.open(QIODevice::ReadOnly);
     const QByteArray data = file.readAll();
     bytes += data.size();
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
   // Without a display only the benchmarks that need none can run.
   if (std::getenv("DISPLAY") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
   modian::WebEngineApplication application(argc, argv);
-  modian::InstallSwfPlayer(*QWebEngineProfile::defaultProfile());
+  modian::InstallPages(*QWebEngineProfile::defaultProfile());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

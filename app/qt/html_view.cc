@@ -11,7 +11,7 @@
 #include <QWebEngineView>
 
 #include "app/qt/bounded_dialog_page.h"
-#include "app/qt/player/swf_player.h"
+#include "app/qt/pages/swf_player.h"
 #include "app/qt/strip.h"
 #include "text/code_page.h"
 
@@ -244,7 +244,7 @@ void HtmlView::showEvent(QShowEvent* event) {
   // Well after the window's first paint, and with nothing else to do.
   QTimer::singleShot(kPlayerWarmUpDelayMs, this, [this] {
     if (page_ != nullptr) return;
-    QUrl warm = PlayerFileUrl(QStringLiteral("/play.html"));
+    QUrl warm = PlayerPageUrl();
     warm.setQuery(QStringLiteral("warm"));
     Navigate(warm);
   });

@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/qt/player/offline_pages.h"
+#include "app/qt/pages/offline_pages.h"
 #include "text/types.h"
 
 class QWebEngineLoadingInfo;

@@ -24,7 +24,7 @@
 #include "app/qt/text_bridge.h"
 #include "app/qt/top_level_window.h"
 #include "app/qt/window_drag.h"
-#include "app/qt/player/swf_player.h"
+#include "app/qt/pages/page_scheme.h"
 
 namespace modian {
 
@@ -63,7 +63,7 @@ void QtToolkit::LoadWindow(const WindowDefinition& window) {
     // The views show the program's own pages instead.
     profile_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled,
                                        false);
-    InstallSwfPlayer(*profile_);
+    InstallPages(*profile_);
     DrawLonePicturesAtTopLeft(*profile_);
     // After the engine has started, which sets them back to their defaults.
     terminationSignals_ = std::make_unique<TerminationSignals>([this] {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "app/qt/player/swf_player.h"
+#include "app/qt/pages/page_scheme.h"
 #include "app/qt/web_engine_setup.h"
 
 namespace modian {
@@ -10,7 +10,7 @@ namespace modian {
 WebEngineApplication::BeforeApplication::BeforeApplication() {
   PrepareWebEngine(geteuid() == 0);
   ComposeWindowsForWebViews();
-  RegisterSwfPlayerScheme();
+  RegisterPageScheme();
 }
 
 WebEngineApplication::WebEngineApplication(int& argc, char** argv)

@@ -11,7 +11,7 @@
 
 #include "app/handlers.h"
 #include "app/qt/html_view.h"
-#include "app/qt/player/swf_player.h"
+#include "app/qt/pages/page_scheme.h"
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
 #include "bench/app/screen_watch.h"
@@ -22,7 +22,7 @@ namespace {
 // The floor: the same view showing a plain page, on the player's own origin
 // as the animation panel is once it has opened.
 double PlainPageMilliseconds(HtmlView& view, const QRect& global) {
-  const QUrl origin = PlayerFileUrl(QStringLiteral("/"));
+  const QUrl origin = PageFileUrl(QStringLiteral("/"));
   view.Engine()->setHtml(QStringLiteral("<body style='background:#fff'>"), origin);
   bench::Idle(400);
   return bench::MillisecondsUntil(global, bench::IsInk, [&] {
@@ -72,7 +72,7 @@ void ClickToFirstStroke(benchmark::State& state,
 void ClickToFirstStrokeCold(benchmark::State& state) {
   ClickToFirstStroke(state, [](HtmlView& view) {
     view.Engine()->setHtml(QStringLiteral("<body style='background:#fff'>"),
-                           PlayerFileUrl(QStringLiteral("/")));
+                           PageFileUrl(QStringLiteral("/")));
     bench::Idle(400);
   });
 }

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/qt/html_view.h"
-#include "app/qt/player/swf_player.h"
+#include "app/qt/pages/page_scheme.h"
 #include "tests/support/loopback_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"
@@ -74,7 +74,7 @@ class AnimationViewTest : public testing::Test {
   }
 
   static QWebEngineProfile& Installed(QWebEngineProfile& profile) {
-    InstallSwfPlayer(profile);
+    InstallPages(profile);
     return profile;
   }
 

@@ -21,7 +21,7 @@
 
 #include "app/handlers.h"
 #include "app/qt/html_view.h"
-#include "app/qt/player/swf_player.h"
+#include "app/qt/pages/page_scheme.h"
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
 #include "tests/app/player_view.h"
@@ -129,7 +129,7 @@ TEST_P(OfflinePanelTest, ShowsTheCharacterFromTheProgramsData) {
     EXPECT_TRUE(text.contains(want)) << "missing " << want.toStdString()
                                      << " in: " << text.toStdString();
   }
-  EXPECT_EQ(view->Engine()->page()->url().scheme(), "modian-player");
+  EXPECT_EQ(view->Engine()->page()->url().scheme(), "modian");
   // The view still reports the address the handler wrote.
   EXPECT_EQ(view->Address(), addressWritten);
 }
@@ -248,7 +248,7 @@ AnsiText DictionaryAddress(const RawHttpServer& site) {
 }
 
 QWebEngineProfile& InstalledPlayer(QWebEngineProfile& profile) {
-  InstallSwfPlayer(profile);
+  InstallPages(profile);
   return profile;
 }
 
@@ -271,7 +271,7 @@ TEST_F(DictionaryViewTest, SiteThatNeverAnswersGivesTheEntryAfterItsPatience) {
   // Still waiting well inside the patience: no entry yet, and no white view.
   WaitFor([] { return false; },
           std::chrono::milliseconds(HtmlView::kSitePatienceMs - 5'000));
-  EXPECT_NE(view_.Engine()->page()->url().scheme(), "modian-player");
+  EXPECT_NE(view_.Engine()->page()->url().scheme(), "modian");
   const QLabel* hint = view_.findChild<QLabel*>();
   ASSERT_NE(hint, nullptr);
   EXPECT_TRUE(hint->isVisible());

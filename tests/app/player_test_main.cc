@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "app/qt/player/swf_player.h"
+#include "app/qt/pages/page_scheme.h"
 #include "app/qt/web_engine_application.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
   if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
 
   modian::WebEngineApplication application(argc, argv);
-  modian::InstallSwfPlayer(*QWebEngineProfile::defaultProfile());
+  modian::InstallPages(*QWebEngineProfile::defaultProfile());
   return RUN_ALL_TESTS();
 }

@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/qt/player/player_files.h"
-#include "app/qt/player/swf_fetch.h"
-#include "app/qt/player/swf_player.h"
+#include "app/qt/pages/page_files.h"
+#include "app/qt/pages/swf_fetch.h"
+#include "app/qt/pages/page_scheme.h"
+#include "app/qt/pages/swf_player.h"
 
 namespace modian {
 namespace {
@@ -26,7 +27,7 @@ TEST_P(PageUrlForTest, MapsSwfAddressesToThePlayerAndBack) {
     EXPECT_TRUE(AddressPlayedBy(page).isEmpty());
     return;
   }
-  EXPECT_EQ(page.scheme(), "modian-player");
+  EXPECT_TRUE(IsPageUrl(page));
   // The address as written: QUrl would have made "%61" an "a".
   EXPECT_EQ(AddressPlayedBy(page), address) << page.toString().toStdString();
   // What the view loads must survive a round trip through its encoded form.
@@ -53,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AddressPlayedByTest, IgnoresOtherPagesOfTheScheme) {
   for (const char* url : {
-           "modian-player://player/ruffle/ruffle.js",
-           "modian-player://player/play.html",
-           "modian-player://player/play.html?src=file%3A%2F%2F%2Fetc%2Fa.swf",
-           "modian-player://other/play.html?src=https%3A%2F%2Fh%2Fa.swf",
+           "modian://pages/ruffle/ruffle.js",
+           "modian://pages/play.html",
+           "modian://pages/play.html?src=file%3A%2F%2F%2Fetc%2Fa.swf",
+           "modian://other/play.html?src=https%3A%2F%2Fh%2Fa.swf",
            "https://player/play.html?src=https%3A%2F%2Fh%2Fa.swf",
        }) {
     EXPECT_TRUE(AddressPlayedBy(QUrl(url)).isEmpty()) << url;
@@ -92,7 +93,7 @@ TEST(StartsLikeSwfTest, KnowsTheThreeSignatures) {
   }
 }
 
-TEST(PlayerFileContentTypeTest, FollowsTheExtension) {
+TEST(PageFileContentTypeTest, FollowsTheExtension) {
   const struct {
     const char* path;
     const char* type;
@@ -106,7 +107,7 @@ TEST(PlayerFileContentTypeTest, FollowsTheExtension) {
       {"", "application/octet-stream"},
   };
   for (const auto& [path, type] : cases) {
-    EXPECT_EQ(PlayerFileContentType(QString::fromLatin1(path)), QByteArray(type))
+    EXPECT_EQ(PageFileContentType(QString::fromLatin1(path)), QByteArray(type))
         << path;
   }
 }

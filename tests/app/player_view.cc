@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/qt/player/swf_player.h"
+#include "app/qt/pages/swf_player.h"
 #include "tests/support/wait_for.h"
 
 namespace modian::test {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/qt/html_view.h"
-#include "app/qt/player/swf_fetch.h"
+#include "app/qt/pages/swf_fetch.h"
 #include "tests/support/loopback_site.h"
 #include "tests/app/player_swf_writer.h"
 #include "tests/app/player_view.h"

@@ -1,4 +1,4 @@
-#include "app/qt/player/swf_fetch.h"
+#include "app/qt/pages/swf_fetch.h"
 
 #include <QBuffer>
 #include <QHostAddress>

@@ -1,5 +1,5 @@
 // The pages that show a character from the program's own data when a site
-// cannot be had, served under the player's URL scheme beside the player.
+// cannot be had, served as the program's own pages beside the player.
 #pragma once
 
 #include <QRect>

@@ -1,21 +1,17 @@
-// Plays Flash ".swf" addresses in an HTML view: a local player page runs the
+// Plays Flash ".swf" addresses in an HTML view: the player page runs the
 // Ruffle emulator, and the page, the emulator and the fetched ".swf" file all
-// reach the view through the "modian-player" URL scheme.
+// reach the view as the program's own pages.
 #pragma once
 
 #include <QByteArray>
 #include <QUrl>
 
-class QWebEngineProfile;
-
 namespace modian {
 
-// Registers the player's URL scheme. Call once, before QApplication exists.
-void RegisterSwfPlayerScheme();
-
-// Serves the player's scheme to every view of `profile`. Call once per
-// profile, after QApplication exists; the handler lives as long as the profile.
-void InstallSwfPlayer(QWebEngineProfile& profile);
+// Where the player page asks for the file it plays, with its own query, so
+// that the file comes from the page's origin and no CORS header is needed
+// from the site.
+inline constexpr char kSwfFilePath[] = "/swf";
 
 // The URL a view loads for `address`, its UTF-8 bytes as written: for an
 // http or https address whose path ends in ".swf" (any case), the player page
@@ -23,8 +19,8 @@ void InstallSwfPlayer(QWebEngineProfile& profile);
 // included, as QUrl reads it.
 QUrl PageUrlFor(QByteArrayView address);
 
-// The URL of the player's own file at `path` ("/strokes.html"…).
-QUrl PlayerFileUrl(const QString& path);
+// The player page, playing nothing yet.
+QUrl PlayerPageUrl();
 
 // Whether `url` is the player page, whatever it plays.
 bool IsPlayerPageUrl(const QUrl& url);

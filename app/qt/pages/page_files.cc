@@ -1,4 +1,4 @@
-#include "app/qt/player/player_files.h"
+#include "app/qt/pages/page_files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,11 +11,11 @@
 namespace modian {
 namespace {
 
-constexpr char kResourceRoot[] = ":/modian-player";
+constexpr char kResourceRoot[] = ":/modian-pages";
 
 }  // namespace
 
-QByteArray PlayerFileContentType(QStringView path) {
+QByteArray PageFileContentType(QStringView path) {
   static constexpr std::array<std::pair<const char*, const char*>, 7> kTypes{{
       {".html", "text/html;charset=utf-8"},
       {".js", "text/javascript;charset=utf-8"},
@@ -33,7 +33,7 @@ QByteArray PlayerFileContentType(QStringView path) {
   return "application/octet-stream";
 }
 
-void ReplyWithPlayerFile(QStringView path, QWebEngineUrlRequestJob* job) {
+void ReplyWithPageFile(QStringView path, QWebEngineUrlRequestJob* job) {
   const QString resource = QLatin1String(kResourceRoot) + path.toString();
   auto file = new QFile(resource, job);
   // The resource engine would resolve "..", and only this tree is served.
@@ -43,7 +43,7 @@ void ReplyWithPlayerFile(QStringView path, QWebEngineUrlRequestJob* job) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     return;
   }
-  job->reply(PlayerFileContentType(path), file);
+  job->reply(PageFileContentType(path), file);
 }
 
 }  // namespace modian

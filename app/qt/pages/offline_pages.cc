@@ -1,6 +1,6 @@
-#include "app/qt/player/offline_pages.h"
+#include "app/qt/pages/offline_pages.h"
 
-#include "app/qt/player/swf_player.h"
+#include "app/qt/pages/page_scheme.h"
 
 namespace modian {
 namespace {
@@ -29,7 +29,7 @@ QUrl WithCharacter(QUrl pageUrl, const QString& character,
 
 QUrl OfflinePageUrl(OfflinePage page, const QString& character,
                     const QRect& shownArea) {
-  QUrl url = PlayerFileUrl(page == OfflinePage::kDictionary
+  QUrl url = PageFileUrl(page == OfflinePage::kDictionary
                                ? QStringLiteral("/entry.html")
                                : QStringLiteral("/strokes.html"));
   if (page == OfflinePage::kPicture) url.setQuery(QStringLiteral("controls=0"));

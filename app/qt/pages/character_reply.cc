@@ -1,4 +1,4 @@
-#include "app/qt/player/character_reply.h"
+#include "app/qt/pages/character_reply.h"
 
 #include <QBuffer>
 #include <QByteArray>

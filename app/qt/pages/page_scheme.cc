@@ -1,0 +1,96 @@
+#include "app/qt/pages/page_scheme.h"
+
+#include <QByteArray>
+#include <QUrlQuery>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+
+#include "app/qt/pages/character_reply.h"
+#include "app/qt/pages/page_files.h"
+#include "app/qt/pages/swf_fetch.h"
+#include "app/qt/pages/swf_player.h"
+
+// Resources compiled into the library must be registered by hand, as nothing
+// else references their object file.
+static void InitPageResources() { Q_INIT_RESOURCE(pages); }
+
+namespace modian {
+namespace {
+
+constexpr char kScheme[] = "modian";
+constexpr char kHost[] = "pages";
+
+// The program's own data on one character, for the pages that stand in for
+// the sites.
+constexpr char kCharacterPath[] = "/character";
+constexpr char kCharacterKey[] = "c";
+
+class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
+ public:
+  explicit PageSchemeHandler(QWebEngineProfile& profile)
+      : QWebEngineUrlSchemeHandler(&profile),
+        fetcher_(profile.httpUserAgent().toUtf8()) {}
+
+  void requestStarted(QWebEngineUrlRequestJob* job) override {
+    const QUrl url = job->requestUrl();
+    if (url.host() != QLatin1String(kHost)) {
+      job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+      return;
+    }
+    if (job->requestMethod() != "GET") {
+      job->fail(QWebEngineUrlRequestJob::RequestDenied);
+      return;
+    }
+    if (url.path() == QLatin1String(kSwfFilePath)) {
+      const QByteArray address = AddressPlayedBy(url);
+      if (address.isEmpty()) {
+        job->fail(QWebEngineUrlRequestJob::UrlInvalid);
+        return;
+      }
+      fetcher_.Start(address, job);
+      return;
+    }
+    if (url.path() == QLatin1String(kCharacterPath)) {
+      ReplyWithCharacter(
+          QUrlQuery(url).queryItemValue(kCharacterKey, QUrl::FullyDecoded), job);
+      return;
+    }
+    ReplyWithPageFile(url.path(), job);
+  }
+
+ private:
+  SwfFetcher fetcher_;
+};
+
+}  // namespace
+
+void RegisterPageScheme() {
+  QWebEngineUrlScheme scheme(kScheme);
+  scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+  scheme.setFlags(QWebEngineUrlScheme::SecureScheme |
+                  QWebEngineUrlScheme::CorsEnabled);
+  QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void InstallPages(QWebEngineProfile& profile) {
+  InitPageResources();
+  if (profile.urlSchemeHandler(kScheme) != nullptr) return;
+  profile.installUrlSchemeHandler(kScheme, new PageSchemeHandler(profile));
+}
+
+QUrl PageFileUrl(const QString& path) {
+  QUrl url;
+  url.setScheme(kScheme);
+  url.setHost(kHost);
+  url.setPath(path);
+  return url;
+}
+
+bool IsPageUrl(const QUrl& url) {
+  return url.scheme() == QLatin1String(kScheme) &&
+         url.host() == QLatin1String(kHost);
+}
+
+}  // namespace modian
