@@ -5,15 +5,15 @@
 //
 // node pack.mjs --strokes DIR --unicode DIR --bzcat PATH --output FILE
 import { execFileSync } from 'node:child_process';
-import { readFileSync, readdirSync, renameSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { deflateSync } from 'node:zlib';
 
+import { byte, strokeRecords, u32, writePackedFile } from './packed_file.mjs';
+
 const MAGIC = 'MDCH';
 const VERSION = 1;
-const HEADER_BYTES = 12;
-const INDEX_ENTRY_BYTES = 8;
 
 const { values: args } = parseArgs({
   options: {
@@ -101,13 +101,8 @@ for (const { codePoint, field, value } of unihanRows('Unihan_Variants.txt.bz2',
   variants.set(codePoint, entry);
 }
 
-for (const file of readdirSync(args.strokes)) {
-  if (!file.endsWith('.json') || file === 'package.json') continue;
-  const name = file.slice(0, -'.json'.length);
-  const codePoint = name.codePointAt(0);
-  if (String.fromCodePoint(codePoint) !== name) continue;
-  const minified = JSON.stringify(JSON.parse(readFileSync(join(args.strokes, file), 'utf8')));
-  factsOf(codePoint).strokes = Buffer.from(minified, 'utf8');
+for (const { codePoint, json } of strokeRecords(args.strokes)) {
+  factsOf(codePoint).strokes = Buffer.from(JSON.stringify(JSON.parse(json)), 'utf8');
 }
 
 for (const [codePoint, entry] of variants) {
@@ -115,19 +110,8 @@ for (const [codePoint, entry] of variants) {
   Object.assign(facts.get(codePoint), entry);
 }
 
-const byte = (value, what) => {
-  if (!Number.isInteger(value) || value < 0 || value > 0xff) {
-    throw new Error(`pack.mjs: ${what} ${value} does not fit in a byte`);
-  }
-  return Buffer.from([value]);
-};
 const codePointBytes = (codePoint) =>
   Buffer.from([codePoint & 0xff, (codePoint >> 8) & 0xff, codePoint >> 16]);
-const u32 = (value) => {
-  const bytes = Buffer.alloc(4);
-  bytes.writeUInt32LE(value);
-  return bytes;
-};
 
 function recordOf(entry) {
   const readings = [...new Set([...entry.mandarin, ...entry.hanyuPinyin])];
@@ -146,23 +130,5 @@ function recordOf(entry) {
   return Buffer.concat(parts);
 }
 
-const codePoints = [...facts.keys()].sort((a, b) => a - b);
-const records = codePoints.map((codePoint) => recordOf(facts.get(codePoint)));
-
-const header = Buffer.alloc(HEADER_BYTES);
-header.write(MAGIC, 0, 'latin1');
-header.writeUInt32LE(VERSION, 4);
-header.writeUInt32LE(codePoints.length, 8);
-const index = Buffer.alloc(codePoints.length * INDEX_ENTRY_BYTES + 4);
-let offset = HEADER_BYTES + index.length;
-codePoints.forEach((codePoint, k) => {
-  index.writeUInt32LE(codePoint, k * INDEX_ENTRY_BYTES);
-  index.writeUInt32LE(offset, k * INDEX_ENTRY_BYTES + 4);
-  offset += records[k].length;
-});
-index.writeUInt32LE(offset, codePoints.length * INDEX_ENTRY_BYTES);
-
-// Written aside and renamed, so a failed run leaves no half file for the build.
-const partial = `${args.output}.partial`;
-writeFileSync(partial, Buffer.concat([header, index, ...records]));
-renameSync(partial, args.output);
+writePackedFile(args.output, MAGIC, VERSION,
+                new Map([...facts].map(([codePoint, entry]) => [codePoint, recordOf(entry)])));

@@ -1,29 +1,19 @@
 #include "app/characters/internal/packed_characters.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <ranges>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/characters/internal/code_points.h"
+#include "app/characters/internal/packed_index.h"
 #include "app/characters/internal/zlib_inflate.h"
 
 namespace modian {
 namespace {
 
-constexpr std::string_view kMagic = "MDCH";
-constexpr std::uint32_t kVersion = 1;
-constexpr std::size_t kHeaderBytes = 12;
-constexpr std::size_t kIndexEntryBytes = 8;
+constexpr PackedFormat kFormat{"MDCH", 1};
 constexpr char32_t kLastCodePoint = 0x10FFFF;
-
-std::uint32_t LittleEndian(std::span<const unsigned char> bytes) {
-  std::uint32_t value = 0;
-  for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | *byte;
-  return value;
-}
 
 // Reads a record from the front; once a read runs past the end, every later
 // read gives zero or nothing and Failed() tells.
@@ -72,40 +62,11 @@ class RecordReader {
   bool failed_ = false;
 };
 
-// The bytes of the record of `codePoint`; nullopt when there is none or the
-// file is not in the format.
-std::optional<std::span<const unsigned char>> FindRecord(std::span<const unsigned char> packed,
-                                                         char32_t codePoint) {
-  if (packed.size() < kHeaderBytes ||
-      std::string_view(reinterpret_cast<const char*>(packed.data()), kMagic.size()) != kMagic ||
-      LittleEndian(packed.subspan(4, 4)) != kVersion) {
-    return std::nullopt;
-  }
-  const std::uint32_t count = LittleEndian(packed.subspan(8, 4));
-  const auto index = packed.subspan(kHeaderBytes);
-  if (index.size() < std::size_t{count} * kIndexEntryBytes + 4) return std::nullopt;
-  const auto codePointAt = [index](std::uint32_t k) {
-    return LittleEndian(index.subspan(k * kIndexEntryBytes, 4));
-  };
-  // The offset after the last entry is the end of the last record.
-  const auto offsetOf = [index, count](std::uint32_t k) {
-    return LittleEndian(index.subspan(k * kIndexEntryBytes + (k < count ? 4 : 0), 4));
-  };
-
-  const auto positions = std::views::iota(std::uint32_t{0}, count);
-  const auto found = std::ranges::lower_bound(positions, codePoint, {}, codePointAt);
-  if (found == positions.end() || codePointAt(*found) != codePoint) return std::nullopt;
-  const std::uint32_t begin = offsetOf(*found);
-  const std::uint32_t end = offsetOf(*found + 1);
-  if (begin > end || end > packed.size()) return std::nullopt;
-  return packed.subspan(begin, end - begin);
-}
-
 }  // namespace
 
 std::optional<CharacterEntry> ReadPackedCharacter(std::span<const unsigned char> packed,
                                                   char32_t codePoint) {
-  const auto record = FindRecord(packed, codePoint);
+  const auto record = FindPackedRecord(packed, kFormat, codePoint);
   if (!record) return std::nullopt;
 
   RecordReader reader(*record);

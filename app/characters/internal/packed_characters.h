@@ -1,10 +1,7 @@
-// The reader of the packed character file pack.mjs writes. All numbers are
-// little-endian; a code point takes 3 bytes.
+// The reader of the packed character file pack.mjs writes, laid out as
+// internal/packed_index.h says with magic "MDCH" and version 1. All numbers
+// are little-endian; a code point takes 3 bytes.
 //
-//   header   "MDCH", u32 version (1), u32 count
-//   index    count × {u32 code point, u32 offset of its record}, ascending by
-//            code point, then u32 offset of the end of the last record; a
-//            record runs to the next one's offset
 //   record   u8 stroke count (0 unknown), code point of the radical (0 unknown),
 //            u8 reading count, each reading as u8 length and UTF-8 pinyin,
 //            u8 simplified count and the code points, the same for traditional,
