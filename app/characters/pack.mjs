@@ -4,13 +4,11 @@
 // of hanzi-writer-data as minified JSON, deflated one record at a time.
 //
 // node pack.mjs --strokes DIR --unicode DIR --bzcat PATH --output FILE
-import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { deflateSync } from 'node:zlib';
 
 import { byte, strokeRecords, u32, writePackedFile } from './packed_file.mjs';
+import { radicalStroke, readRadicals, unihanRows } from './unihan.mjs';
 
 const MAGIC = 'MDCH';
 const VERSION = 1;
@@ -26,36 +24,9 @@ const { values: args } = parseArgs({
 for (const name of ['strokes', 'unicode', 'bzcat', 'output']) {
   if (!args[name]) throw new Error(`pack.mjs: --${name} is missing`);
 }
-
-// Each "U+XXXX<tab>field<tab>value" line of a bzip2-compressed Unihan file
-// whose field is one of `fields`.
-function* unihanRows(file, fields) {
-  const text = execFileSync(args.bzcat, [join(args.unicode, file)], {
-    encoding: 'utf8',
-    maxBuffer: 1 << 30,
-  });
-  for (const line of text.split('\n')) {
-    if (!line.startsWith('U+')) continue;
-    const [code, field, value] = line.split('\t');
-    if (fields.includes(field)) {
-      yield { codePoint: parseInt(code.slice(2), 16), field, value: value.trim() };
-    }
-  }
-}
+const unihan = { unicodeDir: args.unicode, bzcat: args.bzcat };
 
 const codePointOf = (text) => parseInt(text.replace(/^U\+/, '').replace(/<.*$/, ''), 16);
-
-// "212'" → the radical's unified ideograph, from CJKRadicals.txt.
-function readRadicals() {
-  const radicals = new Map();
-  const text = readFileSync(join(args.unicode, 'CJKRadicals.txt'), 'utf8');
-  for (const line of text.split('\n')) {
-    if (line.startsWith('#') || !line.includes(';')) continue;
-    const [number, , ideograph] = line.split(';').map((part) => part.trim());
-    if (ideograph) radicals.set(number, parseInt(ideograph, 16));
-  }
-  return radicals;
-}
 
 const facts = new Map();
 function factsOf(codePoint) {
@@ -68,7 +39,7 @@ function factsOf(codePoint) {
   return entry;
 }
 
-for (const { codePoint, field, value } of unihanRows('Unihan_Readings.txt.bz2',
+for (const { codePoint, field, value } of unihanRows(unihan, 'Unihan_Readings.txt.bz2',
                                                       ['kMandarin', 'kHanyuPinyin'])) {
   const words = value.split(/\s+/);
   if (field === 'kMandarin') {
@@ -78,22 +49,20 @@ for (const { codePoint, field, value } of unihanRows('Unihan_Readings.txt.bz2',
   }
 }
 
-const radicals = readRadicals();
-for (const { codePoint, field, value } of unihanRows('Unihan_IRGSources.txt.bz2',
+const radicals = readRadicals(args.unicode);
+for (const { codePoint, field, value } of unihanRows(unihan, 'Unihan_IRGSources.txt.bz2',
                                                       ['kRSUnicode', 'kTotalStrokes'])) {
-  const first = value.split(/\s+/)[0];
   if (field === 'kTotalStrokes') {
-    factsOf(codePoint).strokeCount = parseInt(first, 10);
+    factsOf(codePoint).strokeCount = parseInt(value, 10);
     continue;
   }
-  const match = /^(\d+)('*)\./.exec(first);
-  if (!match) throw new Error(`pack.mjs: unexpected kRSUnicode ${value} at U+${codePoint.toString(16)}`);
-  factsOf(codePoint).radical = radicals.get(match[1] + match[2]) ?? radicals.get(match[1]) ?? 0;
+  const { number } = radicalStroke(value);
+  factsOf(codePoint).radical = radicals.get(number) ?? radicals.get(number.replace(/'+$/, '')) ?? 0;
 }
 
 // Counterparts only for characters known otherwise, so they are gathered apart.
 const variants = new Map();
-for (const { codePoint, field, value } of unihanRows('Unihan_Variants.txt.bz2',
+for (const { codePoint, field, value } of unihanRows(unihan, 'Unihan_Variants.txt.bz2',
                                                       ['kSimplifiedVariant', 'kTraditionalVariant'])) {
   const others = value.split(/\s+/).map(codePointOf).filter((other) => other !== codePoint);
   const entry = variants.get(codePoint) ?? {};
