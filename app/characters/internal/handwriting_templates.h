@@ -1,0 +1,53 @@
+// The recogniser's templates: every character with stroke data, each stroke
+// its median reduced to a StrokeShape, the character normalised as a whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ranges>
+#include <span>
+#include <vector>
+
+#include "app/characters/internal/stroke_shape.h"
+
+namespace modian {
+
+// Sums over a template stroke's points, kept so that matching need not
+// recount them.
+struct TemplateStroke {
+  StrokeShape shape;
+  float sumX, sumY, sumXX, sumYY;
+};
+
+class HandwritingTemplates {
+ public:
+  // Built from every character StrokeMedians knows.
+  HandwritingTemplates();
+
+  std::size_t MaxStrokeCount() const { return byStrokeCount_.size() - 2; }
+
+  // The positions (for Character and Strokes) of the characters with
+  // `strokeCount` strokes; empty for a count no character has.
+  std::ranges::iota_view<std::uint32_t, std::uint32_t> WithStrokeCount(
+      std::size_t strokeCount) const;
+
+  char32_t Character(std::uint32_t position) const { return characters_[position]; }
+  std::span<const TemplateStroke> Strokes(std::uint32_t position) const {
+    return std::span(strokes_).subspan(firstStroke_[position],
+                                       firstStroke_[position + 1] - firstStroke_[position]);
+  }
+
+  // The bytes the templates hold on the heap.
+  std::size_t HeapBytes() const;
+
+ private:
+  std::vector<char32_t> characters_;        // by stroke count, then code point
+  std::vector<std::uint32_t> firstStroke_;  // into strokes_; one more than characters_
+  std::vector<TemplateStroke> strokes_;
+  std::vector<std::uint32_t> byStrokeCount_;  // first position with k strokes; one past the last
+};
+
+// The templates, built on the first call from any thread.
+const HandwritingTemplates& SharedHandwritingTemplates();
+
+}  // namespace modian
