@@ -17,7 +17,7 @@
 #include "app/program_state.h"
 #include "bench/allocation_meter.h"
 #include "bench/stroke_order_page.h"
-#include "tests/app/recording_toolkit.h"
+#include "tests/support/recording_toolkit.h"
 #include "text/gbk.h"
 
 namespace modian {

@@ -18,8 +18,8 @@
 #include "app/qt/pages/swf_player.h"
 #include "app/qt/web_engine_application.h"
 #include "tests/support/loopback_site.h"
-#include "tests/app/player_swf_writer.h"
-#include "tests/app/player_view.h"
+#include "tests/support/player_view.h"
+#include "tests/support/swf_writer.h"
 #include "web/request_object.h"
 
 namespace {

@@ -34,7 +34,7 @@ STROKE_PAGE = """<html><head><meta charset="utf-8"></head><body>
 </body></html>"""
 
 
-# --- SWF: the same tiny movie as the tests' player_swf_writer.cc ----------
+# --- SWF: the same tiny movie as the tests' swf_writer.cc ----------
 
 class Bits:
     def __init__(self):

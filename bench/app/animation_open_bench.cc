@@ -18,7 +18,7 @@
 #include "app/window_definition.h"
 #include "bench/app/screen_watch.h"
 #include "tests/support/loopback_site.h"
-#include "tests/app/player_swf_writer.h"
+#include "tests/support/swf_writer.h"
 
 namespace modian {
 namespace {

@@ -17,8 +17,8 @@
 #include "app/qt/html_view.h"
 #include "app/qt/pages/page_scheme.h"
 #include "tests/support/loopback_site.h"
-#include "tests/app/player_swf_writer.h"
-#include "tests/app/player_view.h"
+#include "tests/support/player_view.h"
+#include "tests/support/swf_writer.h"
 #include "tests/support/wait_for.h"
 
 namespace modian::test {

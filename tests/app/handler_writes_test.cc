@@ -7,7 +7,7 @@
 
 #include "app/handlers.h"
 #include "app/program_state.h"
-#include "tests/app/recording_toolkit.h"
+#include "tests/support/recording_toolkit.h"
 
 namespace modian::test {
 namespace {

@@ -24,7 +24,7 @@
 #include "app/qt/pages/page_scheme.h"
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
-#include "tests/app/player_view.h"
+#include "tests/support/player_view.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/wait_for.h"
 

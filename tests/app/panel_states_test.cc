@@ -8,7 +8,7 @@
 
 #include "app/handlers.h"
 #include "app/program_state.h"
-#include "tests/app/recording_toolkit.h"
+#include "tests/support/recording_toolkit.h"
 #include "text/gbk.h"
 
 namespace modian::test {

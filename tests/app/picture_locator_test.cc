@@ -10,9 +10,9 @@
 #include "app/handlers.h"
 #include "app/picture_locator.h"
 #include "app/program_state.h"
-#include "tests/app/recording_toolkit.h"
 #include "tests/support/default_request_head.h"
 #include "tests/support/raw_http_server.h"
+#include "tests/support/recording_toolkit.h"
 #include "text/bytes.h"
 #include "text/gbk.h"
 

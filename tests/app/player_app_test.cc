@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/player_swf_writer.h"
-#include "tests/app/player_view.h"
 #include "tests/support/loopback_site.h"
+#include "tests/support/player_view.h"
 #include "tests/support/running_program.h"
+#include "tests/support/swf_writer.h"
 #include "tests/support/wait_for.h"
 
 namespace modian::test {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/loopback_site.h"
-#include "tests/app/player_swf_writer.h"
-#include "tests/app/player_view.h"
+#include "tests/support/player_view.h"
+#include "tests/support/swf_writer.h"
 
 namespace modian::test {
 namespace {

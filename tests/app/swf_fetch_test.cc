@@ -10,8 +10,8 @@
 #include "app/qt/html_view.h"
 #include "app/qt/pages/swf_fetch.h"
 #include "tests/support/loopback_site.h"
-#include "tests/app/player_swf_writer.h"
-#include "tests/app/player_view.h"
+#include "tests/support/player_view.h"
+#include "tests/support/swf_writer.h"
 #include "tests/support/wait_for.h"
 #include "web/request_object.h"
 

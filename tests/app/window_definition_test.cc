@@ -6,7 +6,7 @@
 
 #include "app/program_state.h"
 #include "app/window_definition.h"
-#include "tests/app/recording_toolkit.h"
+#include "tests/support/recording_toolkit.h"
 
 namespace modian::test {
 namespace {

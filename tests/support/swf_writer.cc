@@ -1,4 +1,4 @@
-#include "tests/app/player_swf_writer.h"
+#include "tests/support/swf_writer.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,12 +1,14 @@
-// Runs the offline panel tests in the real window on the X display, with the
-// program's own start-up. The sites are refused on loopback unless
-// MODIAN_TEST_BUILT_IN_HOSTS is set, for a run in a network namespace that
-// has no network at all.
+// Runs a test program's tests on the X display inside one application started
+// as the program starts, with the player's pages on the default profile. The
+// sites are refused on loopback unless MODIAN_TEST_BUILT_IN_HOSTS is set, for
+// a run in a network namespace that has no network at all.
+#include <QWebEngineProfile>
+
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstdlib>
 
+#include "app/qt/pages/page_scheme.h"
 #include "app/qt/web_engine_application.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +21,6 @@ int main(int argc, char** argv) {
     setenv("MODIAN_STROKE_ORDER_HOST", "127.0.0.1:9", 1);
   }
   modian::WebEngineApplication application(argc, argv);
+  modian::InstallPages(*QWebEngineProfile::defaultProfile());
   return RUN_ALL_TESTS();
 }

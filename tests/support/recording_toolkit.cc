@@ -1,4 +1,4 @@
-#include "tests/app/recording_toolkit.h"
+#include "tests/support/recording_toolkit.h"
 
 #include <stdexcept>
 #include <string_view>

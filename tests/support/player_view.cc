@@ -1,4 +1,4 @@
-#include "tests/app/player_view.h"
+#include "tests/support/player_view.h"
 
 #include <QWebEnginePage>
 
