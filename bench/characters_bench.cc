@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "app/characters/characters.h"
 #include "app/characters/internal/characters_blob.h"
 #include "app/characters/internal/code_points.h"
+#include "bench/resident_set.h"
 
 namespace modian {
 namespace {
@@ -23,15 +23,6 @@ namespace {
 constexpr double kMiB = 1024.0 * 1024.0;
 
 std::size_t PageSize() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
-
-// The process's resident set, from /proc/self/statm.
-std::size_t ResidentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  std::size_t totalPages = 0;
-  std::size_t residentPages = 0;
-  statm >> totalPages >> residentPages;
-  return residentPages * PageSize();
-}
 
 // The bytes of the packed data mapped into this process, page by page from
 // /proc/self/pagemap (bit 63: present). mincore would tell the page cache's

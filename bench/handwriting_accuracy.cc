@@ -52,8 +52,12 @@ int main(int argc, char** argv) {
     amongTen += rank < kCandidates;
     std::printf("%s\t%s\n", sample->character.c_str(), candidates.c_str());
   }
-  std::printf("top-1 %.2f %%, top-10 %.2f %% of %zu samples (%zu lines not samples, counted as misses)\n",
-              Percent(first, lines->size()), Percent(amongTen, lines->size()), lines->size(),
-              skipped);
+  std::printf("top-1 %.2f %%, top-10 %.2f %% of %zu %s", Percent(first, lines->size()),
+              Percent(amongTen, lines->size()), lines->size(), skipped ? "lines" : "samples");
+  if (skipped) {
+    std::printf(" (%zu samples; %zu lines not samples, counted as misses)", lines->size() - skipped,
+                skipped);
+  }
+  std::printf("\n");
   return 0;
 }

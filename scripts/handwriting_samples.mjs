@@ -8,8 +8,8 @@
 //   slip      the same with one slip: a stroke left out or two neighbouring
 //             strokes swapped (characters of one stroke are written whole)
 //   straight  each stroke a straight line from its start to its end, the way
-//             a hurried child writes; taken from the bundled strokes, so not
-//             independent of the recogniser's data
+//             a hurried child writes, each a little off; taken from the
+//             bundled strokes, so NOT independent of the recogniser's data
 //
 // node scripts/handwriting_samples.mjs --set unsteady|slip|straight --seed N
 //      --strokes DIR --unicode DIR --bzcat PATH --output FILE
@@ -148,8 +148,10 @@ function sample(codePoint, strokes) {
   const place = placement();
   let written;
   if (args.set === 'straight') {
-    written = strokes.map((line) =>
-      [line[0], line[line.length - 1]].map(([x, y]) => place([x + normal(12), y + normal(12)])));
+    written = strokes.map((line) => {
+      const off = strokeOff(line);
+      return [off[0], off[off.length - 1]].map(([x, y]) => place([x + normal(12), y + normal(12)]));
+    });
   } else {
     written = strokes.map((line) => wobbly(unevenPoints(strokeOff(line))).map(place));
     if (args.set === 'slip') written = withSlip(written);

@@ -164,10 +164,11 @@ double Distance(std::span<const InkStrokeFeatures> ink, std::span<const Template
 }  // namespace
 
 std::vector<char32_t> RecogniseHandwriting(const Ink& ink, std::size_t limit) {
+  // Built even for empty ink, so that a pad can have them ready when it opens.
+  const auto& templates = SharedHandwritingTemplates();
   if (limit == 0) return {};
   const auto features = FeaturesOf(ink);
   if (!features || features->empty()) return {};
-  const auto& templates = SharedHandwritingTemplates();
   const std::size_t inkCount = features->size();
 
   std::vector<std::pair<double, std::uint32_t>> scored;

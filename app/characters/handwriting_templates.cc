@@ -2,37 +2,41 @@
 
 #include <algorithm>
 #include <numeric>
-#include <utility>
 
+#include "app/characters/internal/stroke_medians_blob.h"
 #include "app/characters/stroke_medians.h"
 
 namespace modian {
+namespace {
+
+// The strokes of all `codePoints` together, read from their records' first
+// byte, so that the templates are allocated once.
+std::size_t StrokeTotal(std::span<const char32_t> codePoints) {
+  std::size_t total = 0;
+  for (const char32_t codePoint : codePoints) {
+    const auto record = FindPackedRecord(StrokeMediansBlob(), kStrokeMediansFormat, codePoint);
+    if (record && !record->empty()) total += (*record)[0];
+  }
+  return total;
+}
+
+}  // namespace
 
 HandwritingTemplates::HandwritingTemplates() {
-  std::vector<std::pair<std::size_t, char32_t>> order;
-  std::vector<std::vector<Median>> medians;
-  for (const char32_t codePoint : CharactersWithStrokes()) {
-    auto strokes = StrokeMedians(codePoint);
-    if (strokes.empty()) continue;
-    order.emplace_back(strokes.size(), codePoint);
-    medians.push_back(std::move(strokes));
-  }
-  std::vector<std::uint32_t> sorted(order.size());
-  std::iota(sorted.begin(), sorted.end(), 0);
-  std::ranges::sort(sorted, {}, [&order](std::uint32_t k) { return order[k]; });
-
-  std::size_t strokeTotal = 0;
-  for (const auto& strokes : medians) strokeTotal += strokes.size();
-  characters_.reserve(order.size());
-  firstStroke_.reserve(order.size() + 1);
-  strokes_.reserve(strokeTotal);
+  const auto codePoints = CharactersWithStrokes();
+  characters_.reserve(codePoints.size());
+  firstStroke_.reserve(codePoints.size() + 1);
+  strokes_.reserve(StrokeTotal(codePoints));
   std::vector<StrokeShape> shapes;
-  for (const std::uint32_t k : sorted) {
-    characters_.push_back(order[k].second);
-    firstStroke_.push_back(static_cast<std::uint32_t>(strokes_.size()));
+  for (const char32_t codePoint : codePoints) {
     shapes.clear();
-    for (const auto& median : medians[k]) shapes.push_back(ResampleStroke(std::span<const MedianPoint>(median)));
+    for (const auto& median : StrokeMedians(codePoint)) {
+      shapes.push_back(ResampleStroke(std::span<const MedianPoint>(median)));
+    }
+    if (shapes.empty()) continue;
     NormaliseShapes(shapes);
+    characters_.push_back(codePoint);
+    firstStroke_.push_back(static_cast<std::uint32_t>(strokes_.size()));
     for (const auto& shape : shapes) {
       TemplateStroke& stroke = strokes_.emplace_back(TemplateStroke{shape, 0, 0, 0, 0});
       for (const auto& point : shape) {
@@ -45,23 +49,22 @@ HandwritingTemplates::HandwritingTemplates() {
   }
   firstStroke_.push_back(static_cast<std::uint32_t>(strokes_.size()));
 
-  const std::size_t maxCount = order.empty() ? 0 : std::ranges::max(order).first;
-  byStrokeCount_.assign(maxCount + 2, 0);
-  for (const auto& [strokeCount, codePoint] : order) ++byStrokeCount_[strokeCount + 1];
-  std::partial_sum(byStrokeCount_.begin(), byStrokeCount_.end(), byStrokeCount_.begin());
+  byStrokeCount_.resize(characters_.size());
+  std::iota(byStrokeCount_.begin(), byStrokeCount_.end(), 0);
+  const auto countOf = [this](std::uint32_t position) { return Strokes(position).size(); };
+  std::ranges::stable_sort(byStrokeCount_, {}, countOf);
+  const std::size_t maxCount = byStrokeCount_.empty() ? 0 : countOf(byStrokeCount_.back());
+  firstWithCount_.resize(maxCount + 2);
+  for (std::size_t count = 0; count < firstWithCount_.size(); ++count) {
+    firstWithCount_[count] = static_cast<std::uint32_t>(
+        std::ranges::lower_bound(byStrokeCount_, count, {}, countOf) - byStrokeCount_.begin());
+  }
 }
 
-std::ranges::iota_view<std::uint32_t, std::uint32_t> HandwritingTemplates::WithStrokeCount(
-    std::size_t strokeCount) const {
+std::span<const std::uint32_t> HandwritingTemplates::WithStrokeCount(std::size_t strokeCount) const {
   if (strokeCount > MaxStrokeCount()) return {};
-  return {byStrokeCount_[strokeCount], byStrokeCount_[strokeCount + 1]};
-}
-
-std::size_t HandwritingTemplates::HeapBytes() const {
-  return characters_.capacity() * sizeof(char32_t) +
-         firstStroke_.capacity() * sizeof(std::uint32_t) +
-         strokes_.capacity() * sizeof(TemplateStroke) +
-         byStrokeCount_.capacity() * sizeof(std::uint32_t);
+  return std::span(byStrokeCount_)
+      .subspan(firstWithCount_[strokeCount], firstWithCount_[strokeCount + 1] - firstWithCount_[strokeCount]);
 }
 
 const HandwritingTemplates& SharedHandwritingTemplates() {

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -24,12 +23,11 @@ class HandwritingTemplates {
   // Built from every character StrokeMedians knows.
   HandwritingTemplates();
 
-  std::size_t MaxStrokeCount() const { return byStrokeCount_.size() - 2; }
+  std::size_t MaxStrokeCount() const { return firstWithCount_.size() - 2; }
 
   // The positions (for Character and Strokes) of the characters with
   // `strokeCount` strokes; empty for a count no character has.
-  std::ranges::iota_view<std::uint32_t, std::uint32_t> WithStrokeCount(
-      std::size_t strokeCount) const;
+  std::span<const std::uint32_t> WithStrokeCount(std::size_t strokeCount) const;
 
   char32_t Character(std::uint32_t position) const { return characters_[position]; }
   std::span<const TemplateStroke> Strokes(std::uint32_t position) const {
@@ -37,14 +35,12 @@ class HandwritingTemplates {
                                        firstStroke_[position + 1] - firstStroke_[position]);
   }
 
-  // The bytes the templates hold on the heap.
-  std::size_t HeapBytes() const;
-
  private:
-  std::vector<char32_t> characters_;        // by stroke count, then code point
+  std::vector<char32_t> characters_;        // ascending
   std::vector<std::uint32_t> firstStroke_;  // into strokes_; one more than characters_
   std::vector<TemplateStroke> strokes_;
-  std::vector<std::uint32_t> byStrokeCount_;  // first position with k strokes; one past the last
+  std::vector<std::uint32_t> byStrokeCount_;  // positions by stroke count, then code point
+  std::vector<std::uint32_t> firstWithCount_;  // into byStrokeCount_, for k strokes; one past the last
 };
 
 // The templates, built on the first call from any thread.
