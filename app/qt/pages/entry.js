@@ -42,7 +42,7 @@ function drawingColumn(entry, height) {
   }
   const size = Math.min(260, height - 90);
   const animation = ModianStrokes.animate(column, entry, size);
-  column.appendChild(ModianStrokes.replayButton(animation));
+  ModianStrokes.watchRow(column, entry, size, animation);
   return column;
 }
 

@@ -81,6 +81,7 @@ class Opening {
     this.entryRequest.catch(() => {});
     this.player = null;
     this.animation = null;
+    this.practice = null;
   }
 
   // A hidden panel plays nothing and makes no sound.
@@ -96,6 +97,7 @@ class Opening {
 
   cancel() {
     this.cancelled = true;
+    if (this.practice) this.practice.stop();
     if (this.player) this.player.remove();
     if (this.animation) this.animation.stop();
   }
@@ -143,7 +145,8 @@ class Opening {
     await player.ruffle().load(this.options());
   }
 
-  // "再看一遍" plays the movie again from its first frame; "暂停" holds it.
+  // "再看一遍" plays the movie again from its first frame; "暂停" holds it;
+  // "写一写" sets the movie aside for the practice square.
   showControls() {
     const controls = document.getElementById("controls");
     const replay = controls.querySelector(".replay-movie");
@@ -163,9 +166,37 @@ class Opening {
     Object.assign(controls.style, {
       left: `${area.x}px`,
       width: `${area.width}px`,
-      top: `${area.y + area.height - 44}px`,
+      top: `${area.y + area.height - kControlsHeight}px`,
     });
     controls.hidden = false;
+    this.offerPractice(controls);
+  }
+
+  // The practice square takes the place the drawn strokes would have.
+  async offerPractice(controls) {
+    let entry = null;
+    try {
+      entry = await this.entryRequest;
+    } catch (error) {
+      return;
+    }
+    if (this.cancelled || !entry || !entry.strokeOrder) return;
+    const panel = document.getElementById("strokes");
+    const stage = document.getElementById("stage");
+    this.practice = ModianPractice.offer({
+      row: controls, container: panel, entry, size: strokesSize(ModianStrokes.shownArea()),
+      watched: [stage, controls],
+      pause: () => {
+        this.player.ruffle().suspend();
+        ModianStrokes.placeInShownArea(panel);
+        panel.hidden = false;
+      },
+      resume: () => {
+        panel.hidden = true;
+        controls.querySelector(".pause").textContent = "暂停";
+        if (!document.hidden) this.player.ruffle().resume();
+      },
+    });
   }
 
   // Ruffle shows its own panic screen in English; the child sees ours instead.
@@ -203,13 +234,31 @@ class Opening {
       return;
     }
     const panel = document.getElementById("strokes");
-    const area = ModianStrokes.placeInShownArea(panel);
-    const size = Math.floor(Math.min(area.width, area.height - 56) * 0.92);
+    const size = strokesSize(ModianStrokes.placeInShownArea(panel));
     this.animation = ModianStrokes.animate(panel, entry, size);
-    panel.appendChild(ModianStrokes.replayButton(this.animation));
+    ModianStrokes.watchRow(panel, entry, size, this.animation);
     panel.hidden = false;
     this.setState("strokes");
   }
+}
+
+// The row of buttons under a movie; the movie is fitted above it.
+const kControlsHeight = 44;
+
+// The side of the square the strokes are drawn in, with room for a row of
+// buttons below it, in the part of the view the window shows.
+function strokesSize(area) {
+  return Math.floor(Math.min(area.width, area.height - 56) * 0.92);
+}
+
+function placeStage() {
+  const area = ModianStrokes.shownArea();
+  Object.assign(document.getElementById("stage").style, {
+    left: `${area.x}px`,
+    top: `${area.y}px`,
+    width: `${area.width}px`,
+    height: `${Math.max(0, area.height - kControlsHeight)}px`,
+  });
 }
 
 let opening = null;
@@ -219,6 +268,8 @@ function open(search) {
   // Nothing of the last character stays in view.
   document.getElementById("stage").replaceChildren();
   document.getElementById("stage").style.visibility = "";
+  document.getElementById("stage").hidden = false;
+  placeStage();
   const strokes = document.getElementById("strokes");
   strokes.replaceChildren();
   strokes.hidden = true;

@@ -86,7 +86,7 @@ const ModianStrokes = (() => {
   // Draws the strokes of `entry` one after another into a square of `size`
   // pixels, pausing and starting again after the last. `replay()` starts over
   // from the first stroke; `pause()` and `resume()` hold and release it;
-  // `stop()` ends it for good.
+  // `stop()` ends it for good; `element` is the square it draws in.
   function animate(container, entry, size) {
     const box = document.createElement("div");
     box.className = "strokes";
@@ -140,11 +140,28 @@ const ModianStrokes = (() => {
 
     replay();
     return {
+      element: box,
       replay,
       stop() { run += 1; },
       pause() { if (!paused) { paused = true; writer.pauseAnimation(); } },
       resume() { if (paused) { paused = false; writer.resumeAnimation(); } },
     };
+  }
+
+  // A row of buttons under the animation: "再看一遍", and "写一写" when the
+  // character has stroke data; `watched` are what practice stands in for.
+  function watchRow(container, entry, size, animation, watched = []) {
+    const row = document.createElement("div");
+    row.className = "watch-row";
+    row.appendChild(replayButton(animation));
+    container.appendChild(row);
+    ModianPractice.offer({
+      row, container, entry, size,
+      watched: [animation.element, row, ...watched],
+      pause: () => animation.pause(),
+      resume: () => animation.replay(),
+    });
+    return row;
   }
 
   function replayButton(animation) {
@@ -156,5 +173,6 @@ const ModianStrokes = (() => {
     return button;
   }
 
-  return { query, shownArea, placeInShownArea, loadEntry, messageElement, animate, replayButton };
+  return { query, shownArea, placeInShownArea, loadEntry, messageElement, riceGrid, animate, replayButton,
+           watchRow };
 })();

@@ -1,8 +1,8 @@
 "use strict";
 
 // The stroke order of the character in the "c" query, centred in the part of
-// the view the window shows. "controls=0" leaves out the replay button, for a
-// view that takes no clicks.
+// the view the window shows. "controls=0" leaves out the buttons ("再看一遍",
+// "写一写"), for a view that takes no clicks.
 
 async function showStrokes() {
   const panel = document.getElementById("panel");
@@ -19,7 +19,7 @@ async function showStrokes() {
   const reserved = controls ? 56 : 0;
   const size = Math.max(60, Math.floor(Math.min(area.width, area.height - reserved) * 0.92));
   const animation = ModianStrokes.animate(panel, entry, size);
-  if (controls) panel.appendChild(ModianStrokes.replayButton(animation));
+  if (controls) ModianStrokes.watchRow(panel, entry, size, animation);
   document.body.dataset.state = "strokes";
 }
 

@@ -1,0 +1,330 @@
+"use strict";
+
+// 写一写: the child writes the character stroke by stroke in a square on
+// 田字格, and the program judges each stroke against the stroke data. The
+// first round shows the character's outline to write over (描红); "不看字写"
+// writes it again without. Strokes are drawn as SVG with hanzi-writer's
+// transform, so the square matches the animation it stands in for.
+
+const ModianPractice = (() => {
+
+  const kSvg = "http://www.w3.org/2000/svg";
+  // A page hands the program at most this many points of one stroke.
+  const kMaxPointsSent = 256;
+  const kHintMs = 1600;
+  // The third miss on a stroke draws it for the child.
+  const kMissesBeforeHelp = 3;
+
+  function svgElement(name, attributes = {}) {
+    const element = document.createElementNS(kSvg, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    return element;
+  }
+
+  function button(text, className, onClick) {
+    const element = document.createElement("button");
+    element.type = "button";
+    element.className = `replay ${className}`;
+    element.textContent = text;
+    element.addEventListener("click", onClick);
+    return element;
+  }
+
+  // At most `limit` points of `points`, the first and the last kept.
+  function capped(points, limit) {
+    if (points.length <= limit) return points;
+    const kept = [];
+    for (let k = 0; k < limit; ++k) {
+      kept.push(points[Math.round(k * (points.length - 1) / (limit - 1))]);
+    }
+    return kept;
+  }
+
+  function requestJudgement(character, stroke, points) {
+    const ink = points.map(([x, y]) => `${Math.round(x)},${Math.round(y)}`).join(",");
+    const query = new URLSearchParams({ c: character, stroke: String(stroke), ink });
+    return new Promise((resolve) => {
+      const request = new XMLHttpRequest();
+      request.open("GET", `judge?${query}`);
+      request.responseType = "json";
+      // A judge that cannot answer refuses: the stroke is simply not drawn.
+      request.onload = () => resolve((request.response && request.response.verdict) || "unlike");
+      request.onerror = () => resolve("unlike");
+      request.send();
+    });
+  }
+
+  function summary(strokeCount, firstTry, helped) {
+    const lines = [];
+    if (firstTry === strokeCount) {
+      lines.push(`${strokeCount}笔全都一次写对了，真棒！`);
+    } else {
+      lines.push(`${strokeCount}笔里，有${firstTry}笔一次就写对了。`);
+      if (helped > 0) lines.push(`有${helped}笔是墨点帮你写的，再练一练吧。`);
+    }
+    return lines;
+  }
+
+  // Practice of `entry` (with its stroke record) in a square of `size`
+  // pixels appended to `container`, with its buttons below it. `onBack` runs
+  // when the child asks for the stroke order again. `stop()` ends it for good
+  // and takes everything it added away.
+  function start(container, entry, size, { onBack }) {
+    const record = entry.strokeOrder;
+    const strokeCount = record.strokes.length;
+    const padding = Math.round(size * 0.06);
+    const scale = (size - 2 * padding) / 1024;
+    const body = document.body;
+    const stateBefore = body.dataset.state;
+
+    const area = document.createElement("div");
+    area.className = "practice-area";
+    const square = document.createElement("div");
+    square.id = "practice";
+    square.className = "strokes practice";
+    square.style.width = square.style.height = `${size}px`;
+    square.appendChild(ModianStrokes.riceGrid(size));
+    const svg = svgElement("svg", { width: size, height: size, class: "writer" });
+    // The stroke data's y grows upwards from 900 units below the top.
+    const character = svgElement("g", {
+      transform: `translate(${padding}, ${size - padding}) scale(${scale}, ${-scale}) translate(0, 124)`,
+    });
+    const outline = svgElement("g", { class: "outline" });
+    const hints = svgElement("g", { class: "hints" });
+    const ink = svgElement("g", { class: "ink" });
+    character.append(outline, hints, ink);
+    const trace = svgElement("polyline", { class: "trace", fill: "none",
+                                           "stroke-width": Math.max(4, size * 0.035) });
+    svg.append(character, trace);
+    square.appendChild(svg);
+    const finished = document.createElement("div");
+    finished.className = "practice-done";
+    finished.hidden = true;
+    square.appendChild(finished);
+    const row = document.createElement("div");
+    row.className = "practice-row";
+    area.append(square, row);
+    container.appendChild(area);
+
+    let round = 0;
+    let next = 0;
+    let missesHere = 0;
+    let mistakes = 0;
+    let firstTry = 0;
+    let helped = 0;
+    let stopped = false;
+    let pending = Promise.resolve();
+    let writing = null;
+
+    // The stroke data's units for a point of the square.
+    const toData = (x, y) => [(x - padding) / scale, (y - padding) / scale];
+
+    function setState(state) {
+      if (stopped) return;
+      body.dataset.state = state;
+      body.dataset.practiceStrokes = String(next);
+      body.dataset.practiceMistakes = String(mistakes);
+    }
+
+    function strokePath(index, className) {
+      return svgElement("path", { d: record.strokes[index], class: className });
+    }
+
+    function setRow(...buttons) {
+      row.replaceChildren(...buttons);
+    }
+
+    function fadeAway(element) {
+      hints.appendChild(element);
+      setTimeout(() => element.remove(), kHintMs);
+    }
+
+    // Where the missed stroke starts and which way it goes.
+    function showStartAndDirection(index) {
+      // In the data's units, like the strokes: the group turns y upwards.
+      const points = record.medians[index];
+      const group = svgElement("g", { class: "hint-direction" });
+      const [startX, startY] = points[0];
+      group.appendChild(svgElement("circle", { cx: startX, cy: startY, r: 42 }));
+      if (points.length >= 2) {
+        group.appendChild(svgElement("polyline", {
+          points: points.map((point) => point.join(",")).join(" "),
+          "marker-end": "url(#practice-arrow)",
+        }));
+      }
+      fadeAway(group);
+    }
+
+    function showStrokeHint(index) {
+      fadeAway(strokePath(index, "hint-stroke"));
+    }
+
+    function accept(asHelped) {
+      ink.appendChild(strokePath(next, asHelped ? "helped" : "inked"));
+      if (asHelped) {
+        helped += 1;
+      } else if (missesHere === 0) {
+        firstTry += 1;
+      }
+      next += 1;
+      missesHere = 0;
+      if (next === strokeCount) {
+        finish();
+      } else {
+        setState("practice");
+      }
+    }
+
+    function miss() {
+      mistakes += 1;
+      missesHere += 1;
+      if (missesHere >= kMissesBeforeHelp) {
+        accept(true);
+        return;
+      }
+      showStartAndDirection(next);
+      if (missesHere >= 2) showStrokeHint(next);
+      setState("practice");
+    }
+
+    function finish() {
+      const headline = document.createElement("p");
+      headline.className = "headline";
+      headline.textContent = "写完了！";
+      const lines = summary(strokeCount, firstTry, helped).map((text) => {
+        const line = document.createElement("p");
+        line.className = "hint";
+        line.textContent = text;
+        return line;
+      });
+      finished.replaceChildren(headline, ...lines);
+      finished.hidden = false;
+      setRow(button("再写一遍", "again", () => begin(true)),
+             button("不看字写", "from-memory", () => begin(false)),
+             button("看笔顺", "back", () => onBack()));
+      setState("practice-done");
+    }
+
+    function begin(withOutline) {
+      round += 1;
+      next = 0;
+      missesHere = 0;
+      mistakes = 0;
+      firstTry = 0;
+      helped = 0;
+      pending = Promise.resolve();
+      outline.replaceChildren();
+      if (withOutline) {
+        for (let index = 0; index < strokeCount; ++index) {
+          outline.appendChild(strokePath(index, "outline-stroke"));
+        }
+      }
+      ink.replaceChildren();
+      hints.replaceChildren();
+      finished.hidden = true;
+      square.dataset.outline = withOutline ? "shown" : "hidden";
+      setRow(button("看笔顺", "back", () => onBack()));
+      setState("practice");
+    }
+
+    function judge(points) {
+      const thisRound = round;
+      const sent = capped(points.map(([x, y]) => toData(x, y)), kMaxPointsSent);
+      // Strokes are judged in the order they were written.
+      pending = pending.then(async () => {
+        if (stopped || thisRound !== round || next >= strokeCount) return;
+        const verdict = await requestJudgement(entry.character, next, sent);
+        if (stopped || thisRound !== round) return;
+        if (verdict === "accepted") accept(false); else miss();
+      });
+    }
+
+    function pointOf(event) {
+      const box = square.getBoundingClientRect();
+      return [event.clientX - box.left, event.clientY - box.top];
+    }
+
+    function drawTrace() {
+      trace.setAttribute("points", writing.points.map((point) => point.join(",")).join(" "));
+    }
+
+    square.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0 || writing || next >= strokeCount) return;
+      event.preventDefault();
+      square.setPointerCapture(event.pointerId);
+      writing = { id: event.pointerId, points: [pointOf(event)] };
+      drawTrace();
+    });
+    square.addEventListener("pointermove", (event) => {
+      if (!writing || event.pointerId !== writing.id) return;
+      const events = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+      for (const each of events.length ? events : [event]) writing.points.push(pointOf(each));
+      drawTrace();
+    });
+    const endStroke = (event, keep) => {
+      if (!writing || event.pointerId !== writing.id) return;
+      const { points } = writing;
+      writing = null;
+      trace.removeAttribute("points");
+      if (keep) judge(points);
+    };
+    square.addEventListener("pointerup", (event) => endStroke(event, true));
+    square.addEventListener("pointercancel", (event) => endStroke(event, false));
+    square.addEventListener("contextmenu", (event) => event.preventDefault());
+
+    const defs = svgElement("defs");
+    const arrow = svgElement("marker", { id: "practice-arrow", viewBox: "0 0 10 10", refX: 5, refY: 5,
+                                         markerWidth: 5, markerHeight: 5, orient: "auto-start-reverse" });
+    arrow.appendChild(svgElement("path", { d: "M 0 0 L 10 5 L 0 10 z", class: "arrow-head" }));
+    defs.appendChild(arrow);
+    svg.prepend(defs);
+
+    begin(true);
+
+    return {
+      stop() {
+        stopped = true;
+        area.remove();
+        delete body.dataset.practiceStrokes;
+        delete body.dataset.practiceMistakes;
+        body.dataset.state = stateBefore;
+      },
+    };
+  }
+
+  // Adds "写一写" to `row`, the buttons under what the child watches. Pressed,
+  // it pauses the watching (`pause`), hides `watched` (elements), and starts
+  // the practice of `entry` in `container` at `size`; "看笔顺", or the page
+  // being hidden, ends the practice and shows `watched` again (`resume`).
+  // Nothing is added for a character without stroke data. `stop()` ends it.
+  function offer({ row, container, entry, size, watched, pause, resume }) {
+    if (!entry || !entry.strokeOrder) return { stop() {} };
+    let practice = null;
+    const back = () => {
+      if (!practice) return;
+      practice.stop();
+      practice = null;
+      for (const element of watched) element.hidden = false;
+      resume();
+    };
+    const write = button("写一写", "practise", () => {
+      if (practice) return;
+      pause();
+      for (const element of watched) element.hidden = true;
+      practice = start(container, entry, size, { onBack: back });
+    });
+    row.appendChild(write);
+    const onVisibility = () => { if (document.hidden) back(); };
+    document.addEventListener("visibilitychange", onVisibility);
+    return {
+      stop() {
+        document.removeEventListener("visibilitychange", onVisibility);
+        if (practice) practice.stop();
+        practice = null;
+        write.remove();
+      },
+    };
+  }
+
+  return { start, offer };
+})();
