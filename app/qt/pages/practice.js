@@ -40,16 +40,20 @@ const ModianPractice = (() => {
     return kept;
   }
 
-  function requestJudgement(character, stroke, points) {
+  // The judge's verdict on `points` as stroke `stroke`, with where the
+  // child's writing lies so far (`shift`); and where this stroke lies.
+  function requestJudgement(character, stroke, points, shift) {
     const ink = points.map(([x, y]) => `${Math.round(x)},${Math.round(y)}`).join(",");
-    const query = new URLSearchParams({ c: character, stroke: String(stroke), ink });
+    const query = new URLSearchParams({ c: character, stroke: String(stroke), ink,
+                                        shift: shift.map(Math.round).join(",") });
+    const refused = { verdict: "unlike", offset: [0, 0] };
     return new Promise((resolve) => {
       const request = new XMLHttpRequest();
       request.open("GET", `judge?${query}`);
       request.responseType = "json";
       // A judge that cannot answer refuses: the stroke is simply not drawn.
-      request.onload = () => resolve((request.response && request.response.verdict) || "unlike");
-      request.onerror = () => resolve("unlike");
+      request.onload = () => resolve(request.response && request.response.verdict ? request.response : refused);
+      request.onerror = () => resolve(refused);
       request.send();
     });
   }
@@ -115,6 +119,8 @@ const ModianPractice = (() => {
     let stopped = false;
     let pending = Promise.resolve();
     let writing = null;
+    // The offsets of the strokes the child wrote and the judge accepted.
+    let offsets = [];
 
     // The stroke data's units for a point of the square.
     const toData = (x, y) => [(x - padding) / scale, (y - padding) / scale];
@@ -213,6 +219,7 @@ const ModianPractice = (() => {
       firstTry = 0;
       helped = 0;
       pending = Promise.resolve();
+      offsets = [];
       outline.replaceChildren();
       if (withOutline) {
         for (let index = 0; index < strokeCount; ++index) {
@@ -233,9 +240,16 @@ const ModianPractice = (() => {
       // Strokes are judged in the order they were written.
       pending = pending.then(async () => {
         if (stopped || thisRound !== round || next >= strokeCount) return;
-        const verdict = await requestJudgement(entry.character, next, sent);
+        const shift = [0, 1].map((axis) => offsets.reduce((sum, offset) => sum + offset[axis], 0) /
+                                             Math.max(1, offsets.length));
+        const { verdict, offset } = await requestJudgement(entry.character, next, sent, shift);
         if (stopped || thisRound !== round) return;
-        if (verdict === "accepted") accept(false); else miss();
+        if (verdict === "accepted") {
+          offsets.push(offset);
+          accept(false);
+        } else {
+          miss();
+        }
       });
     }
 
