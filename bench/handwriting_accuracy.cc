@@ -17,7 +17,9 @@ namespace {
 constexpr std::size_t kCandidates = 10;
 
 double Percent(std::size_t part, std::size_t whole) {
-  return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+  return whole == 0
+             ? 0.0
+             : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
 }
 
 }  // namespace
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
   std::size_t first = 0, amongTen = 0, skipped = 0;
   for (const auto& [number, sample] : *lines) {
     if (!sample) {
-      std::fprintf(stderr, "line %zu: not a sample, counted as a miss\n", number);
+      std::fprintf(stderr, "line %zu: not a sample, counted as a miss\n",
+                   number);
       ++skipped;
       continue;
     }
@@ -52,11 +55,12 @@ int main(int argc, char** argv) {
     amongTen += rank < kCandidates;
     std::printf("%s\t%s\n", sample->character.c_str(), candidates.c_str());
   }
-  std::printf("top-1 %.2f %%, top-10 %.2f %% of %zu %s", Percent(first, lines->size()),
-              Percent(amongTen, lines->size()), lines->size(), skipped ? "lines" : "samples");
+  std::printf("top-1 %.2f %%, top-10 %.2f %% of %zu %s",
+              Percent(first, lines->size()), Percent(amongTen, lines->size()),
+              lines->size(), skipped ? "lines" : "samples");
   if (skipped) {
-    std::printf(" (%zu samples; %zu lines not samples, counted as misses)", lines->size() - skipped,
-                skipped);
+    std::printf(" (%zu samples; %zu lines not samples, counted as misses)",
+                lines->size() - skipped, skipped);
   }
   std::printf("\n");
   return 0;

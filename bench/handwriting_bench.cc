@@ -29,7 +29,8 @@ Ink Written(char32_t codePoint) {
   Ink ink;
   for (const auto& median : StrokeMedians(codePoint)) {
     InkStroke& stroke = ink.emplace_back();
-    for (const auto& point : median) stroke.push_back({point.x * 0.3f, point.y * 0.3f});
+    for (const auto& point : median)
+      stroke.push_back({point.x * 0.3f, point.y * 0.3f});
   }
   return ink;
 }
@@ -48,8 +49,9 @@ Ink Scribble(std::size_t strokes, std::size_t points) {
   Ink ink(strokes);
   for (std::size_t s = 0; s < strokes; ++s) {
     for (std::size_t k = 0; k < points; ++k) {
-      ink[s].push_back({static_cast<float>(150 + 140 * std::sin(0.37 * k + s)),
-                        static_cast<float>(150 + 140 * std::cos(0.23 * k * (s + 1)))});
+      ink[s].push_back(
+          {static_cast<float>(150 + 140 * std::sin(0.37 * k + s)),
+           static_cast<float>(150 + 140 * std::cos(0.23 * k * (s + 1)))});
     }
   }
   return ink;
@@ -61,7 +63,8 @@ double Seconds(std::chrono::steady_clock::duration duration) {
 
 // Every sample of one set, each query timed on its own.
 void SampleSet(benchmark::State& state, const std::string& set) {
-  const auto lines = ReadHandwritingSamples(MODIAN_HANDWRITING_SAMPLES + set + ".txt");
+  const auto lines =
+      ReadHandwritingSamples(MODIAN_HANDWRITING_SAMPLES + set + ".txt");
   std::vector<Ink> inks;
   for (const auto& line : lines.value_or(std::vector<SampleLine>{})) {
     if (line.sample) inks.push_back(line.sample->ink);
@@ -84,25 +87,41 @@ void SampleSet(benchmark::State& state, const std::string& set) {
   state.counters["median_ms"] = took[took.size() / 2] * 1e3;
   state.counters["worst_ms"] = took.back() * 1e3;
 }
-BENCHMARK_CAPTURE(SampleSet, unsteady, "unsteady")->Iterations(3755)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SampleSet, slip, "slip")->Iterations(3755)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SampleSet, straight, "straight")->Iterations(3755)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SampleSet, unsteady, "unsteady")
+    ->Iterations(3755)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SampleSet, slip, "slip")
+    ->Iterations(3755)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SampleSet, straight, "straight")
+    ->Iterations(3755)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void OddInk(benchmark::State& state, const Ink& ink) {
   std::size_t found = 0;
   for (auto _ : state) found = RecogniseHandwriting(ink).size();
   state.counters["candidates"] = static_cast<double>(found);
 }
-BENCHMARK_CAPTURE(OddInk, dot, Ink{{{150, 150}}})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OddInk, scribble_of_60_strokes, Scribble(60, 20))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OddInk, at_the_caps, Scribble(kMaxInkStrokes, kMaxInkPointsPerStroke))
+BENCHMARK_CAPTURE(OddInk, dot, Ink{{{150, 150}}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OddInk, one_stroke_of_10000_points, Scribble(1, 10000))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OddInk, most_strokes_at_the_point_cap, [] {
-  Ink ink = Written(MostStrokes());
-  for (auto& stroke : ink) stroke.resize(kMaxInkPointsPerStroke, stroke.back());
-  return ink;
-}())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OddInk, scribble_of_60_strokes, Scribble(60, 20))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OddInk, at_the_caps,
+                  Scribble(kMaxInkStrokes, kMaxInkPointsPerStroke))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OddInk, one_stroke_of_10000_points, Scribble(1, 10000))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OddInk, most_strokes_at_the_point_cap,
+                  [] {
+                    Ink ink = Written(MostStrokes());
+                    for (auto& stroke : ink)
+                      stroke.resize(kMaxInkPointsPerStroke, stroke.back());
+                    return ink;
+                  }())
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OddInk, 春, Written(U'春'))->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -116,19 +135,23 @@ int main(int argc, char** argv) {
   modian::ResetPeakBytes();
   const auto start = std::chrono::steady_clock::now();
   const auto found = modian::RecogniseHandwriting(spring);
-  const double firstCall = modian::Seconds(std::chrono::steady_clock::now() - start);
+  const double firstCall =
+      modian::Seconds(std::chrono::steady_clock::now() - start);
   const std::size_t peak = modian::PeakBytes() - liveBefore;
   const std::size_t kept = modian::LiveBytes() - liveBefore;
   const std::size_t resident = modian::ResidentBytes() - residentBefore;
   const auto again = std::chrono::steady_clock::now();
   benchmark::DoNotOptimize(modian::RecogniseHandwriting(spring));
-  const double secondCall = modian::Seconds(std::chrono::steady_clock::now() - again);
+  const double secondCall =
+      modian::Seconds(std::chrono::steady_clock::now() - again);
 
-  std::printf("first call (builds the templates): %.1f ms; the same ink again: %.3f ms; %zu candidates\n",
+  std::printf("first call (builds the templates): %.1f ms; the same ink again: "
+              "%.3f ms; %zu candidates\n",
               firstCall * 1e3, secondCall * 1e3, found.size());
-  std::printf("templates on the heap: %.2f MiB kept, %.2f MiB at the peak of building; "
-              "resident set grew by %.2f MiB\n",
-              kept / kMiB, peak / kMiB, resident / kMiB);
+  std::printf(
+      "templates on the heap: %.2f MiB kept, %.2f MiB at the peak of building; "
+      "resident set grew by %.2f MiB\n",
+      kept / kMiB, peak / kMiB, resident / kMiB);
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

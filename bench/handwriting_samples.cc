@@ -61,7 +61,8 @@ std::optional<Expression> ParseExpression(std::string_view text) {
 // The list in `expression` that starts with the atom `name`; null if none.
 const Expression* Field(const Expression& expression, std::string_view name) {
   for (const auto& item : expression.list) {
-    if (item.isList && !item.list.empty() && !item.list[0].isList && item.list[0].atom == name) {
+    if (item.isList && !item.list.empty() && !item.list[0].isList &&
+        item.list[0].atom == name) {
       return &item;
     }
   }
@@ -72,8 +73,10 @@ std::optional<float> Number(const Expression& expression) {
   if (expression.isList) return std::nullopt;
   float value = 0;
   const auto text = expression.atom;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value)) {
     return std::nullopt;
   }
   return value;
@@ -83,12 +86,14 @@ std::optional<float> Number(const Expression& expression) {
 
 std::optional<HandwritingSample> ParseHandwritingSample(std::string_view line) {
   const auto root = ParseExpression(line);
-  if (!root || !root->isList || root->list.empty() || root->list[0].atom != "character") {
+  if (!root || !root->isList || root->list.empty() ||
+      root->list[0].atom != "character") {
     return std::nullopt;
   }
   const Expression* value = Field(*root, "value");
   const Expression* strokes = Field(*root, "strokes");
-  if (!value || value->list.size() != 2 || value->list[1].isList || !strokes) return std::nullopt;
+  if (!value || value->list.size() != 2 || value->list[1].isList || !strokes)
+    return std::nullopt;
   HandwritingSample sample{std::string(value->list[1].atom), {}};
   for (std::size_t k = 1; k < strokes->list.size(); ++k) {
     const Expression& stroke = strokes->list[k];
@@ -105,7 +110,8 @@ std::optional<HandwritingSample> ParseHandwritingSample(std::string_view line) {
   return sample;
 }
 
-std::optional<std::vector<SampleLine>> ReadHandwritingSamples(const std::string& path) {
+std::optional<std::vector<SampleLine>> ReadHandwritingSamples(
+    const std::string& path) {
   std::ifstream file(path);
   if (!file) return std::nullopt;
   std::vector<SampleLine> lines;

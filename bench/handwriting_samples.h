@@ -29,6 +29,7 @@ struct SampleLine {
 
 // Every line of the file at `path` but the blank ones, each parsed; nullopt
 // when the file cannot be read.
-std::optional<std::vector<SampleLine>> ReadHandwritingSamples(const std::string& path);
+std::optional<std::vector<SampleLine>> ReadHandwritingSamples(
+    const std::string& path);
 
 }  // namespace modian

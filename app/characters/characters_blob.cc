@@ -6,6 +6,8 @@ MODIAN_EMBED_FILE(modian_characters, MODIAN_CHARACTERS_BLOB)
 
 namespace modian {
 
-std::span<const unsigned char> CharactersBlob() { return MODIAN_EMBEDDED_BYTES(modian_characters); }
+std::span<const unsigned char> CharactersBlob() {
+  return MODIAN_EMBEDDED_BYTES(modian_characters);
+}
 
 }  // namespace modian

@@ -34,8 +34,8 @@ constexpr double kSumTT = kPoints * (2 * kPoints - 1) / (6 * (kPoints - 1));
 
 struct InkStrokeFeatures {
   StrokeShape shape;
-  AxisMoments x, y;   // the ink's side only: p and pp
-  double tx, ty;      // sums of t·p, t as along a chord
+  AxisMoments x, y;  // the ink's side only: p and pp
+  double tx, ty;     // sums of t·p, t as along a chord
   bool straight;
 };
 
@@ -45,7 +45,9 @@ bool IsStraight(const StrokeShape& shape) {
   const double length = std::hypot(dx, dy);
   if (length == 0) return true;
   for (const auto& point : shape) {
-    const double away = std::abs((point.x - shape.front().x) * dy - (point.y - shape.front().y) * dx) / length;
+    const double away = std::abs((point.x - shape.front().x) * dy -
+                                 (point.y - shape.front().y) * dx) /
+                        length;
     if (away > kStraightness * length) return false;
   }
   return true;
@@ -58,7 +60,8 @@ std::optional<std::vector<InkStrokeFeatures>> FeaturesOf(const Ink& ink) {
   for (const auto& stroke : ink) {
     if (stroke.empty()) continue;
     for (const auto& point : stroke) {
-      if (!std::isfinite(point.x) || !std::isfinite(point.y)) return std::nullopt;
+      if (!std::isfinite(point.x) || !std::isfinite(point.y))
+        return std::nullopt;
     }
     shapes.push_back(ResampleStroke(std::span<const InkPoint>(stroke)));
   }
@@ -66,7 +69,8 @@ std::optional<std::vector<InkStrokeFeatures>> FeaturesOf(const Ink& ink) {
   std::vector<InkStrokeFeatures> features;
   features.reserve(shapes.size());
   for (const auto& shape : shapes) {
-    InkStrokeFeatures& stroke = features.emplace_back(InkStrokeFeatures{shape, {}, {}, 0, 0, IsStraight(shape)});
+    InkStrokeFeatures& stroke = features.emplace_back(
+        InkStrokeFeatures{shape, {}, {}, 0, 0, IsStraight(shape)});
     for (std::size_t k = 0; k < kShapePoints; ++k) {
       const double t = k / (kPoints - 1);
       const auto& point = shape[k];
@@ -82,18 +86,22 @@ std::optional<std::vector<InkStrokeFeatures>> FeaturesOf(const Ink& ink) {
 }
 
 // The template's side along one axis when matched as a chord from a to b.
-void AddChord(AxisMoments& axis, double a, double b, double inkSum, double inkSumT) {
+void AddChord(AxisMoments& axis, double a, double b, double inkSum,
+              double inkSumT) {
   const double d = b - a;
   axis.q = kPoints * a + d * kSumT;
   axis.qq = kPoints * a * a + 2 * a * d * kSumT + d * d * kSumTT;
   axis.pq = a * inkSum + d * inkSumT;
 }
 
-PointMoments PairMoments(const InkStrokeFeatures& ink, const TemplateStroke& stroke) {
+PointMoments PairMoments(const InkStrokeFeatures& ink,
+                         const TemplateStroke& stroke) {
   PointMoments moments{ink.x, ink.y};
   if (ink.straight) {
-    AddChord(moments.x, stroke.shape.front().x, stroke.shape.back().x, ink.x.p, ink.tx);
-    AddChord(moments.y, stroke.shape.front().y, stroke.shape.back().y, ink.y.p, ink.ty);
+    AddChord(moments.x, stroke.shape.front().x, stroke.shape.back().x, ink.x.p,
+             ink.tx);
+    AddChord(moments.y, stroke.shape.front().y, stroke.shape.back().y, ink.y.p,
+             ink.ty);
     return moments;
   }
   moments.x.q = stroke.sumX;
@@ -113,10 +121,10 @@ PointMoments PairMoments(const InkStrokeFeatures& ink, const TemplateStroke& str
 // How unlike the template `strokes` is to `ink`, with one slip allowed: the
 // strokes in order, two neighbours swapped, one template stroke left out or
 // one ink stroke too many. The stroke counts differ by at most 1.
-double Distance(std::span<const InkStrokeFeatures> ink, std::span<const TemplateStroke> strokes) {
+double Distance(std::span<const InkStrokeFeatures> ink,
+                std::span<const TemplateStroke> strokes) {
   const std::size_t inkCount = ink.size();
   const std::size_t count = strokes.size();
-  // pairs[i] matches ink i with template stroke i + shift.
   const auto pair = [&](std::size_t inkStroke, std::size_t templateStroke) {
     return PairMoments(ink[inkStroke], strokes[templateStroke]);
   };
@@ -172,16 +180,19 @@ std::vector<char32_t> RecogniseHandwriting(const Ink& ink, std::size_t limit) {
   const std::size_t inkCount = features->size();
 
   std::vector<std::pair<double, std::uint32_t>> scored;
-  for (std::size_t count = inkCount > 1 ? inkCount - 1 : 1; count <= inkCount + 1; ++count) {
+  for (std::size_t count = inkCount > 1 ? inkCount - 1 : 1;
+       count <= inkCount + 1; ++count) {
     for (const std::uint32_t position : templates.WithStrokeCount(count)) {
-      scored.emplace_back(Distance(*features, templates.Strokes(position)), position);
+      scored.emplace_back(Distance(*features, templates.Strokes(position)),
+                          position);
     }
   }
   const std::size_t kept = std::min(limit, scored.size());
   std::ranges::partial_sort(scored, scored.begin() + kept);
   std::vector<char32_t> candidates;
   candidates.reserve(kept);
-  for (std::size_t k = 0; k < kept; ++k) candidates.push_back(templates.Character(scored[k].second));
+  for (std::size_t k = 0; k < kept; ++k)
+    candidates.push_back(templates.Character(scored[k].second));
   return candidates;
 }
 

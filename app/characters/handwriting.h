@@ -12,6 +12,7 @@ namespace modian {
 // like, best first; empty for empty ink. `ink` is in any coordinates with y
 // growing downwards (a pad of any size). Builds its templates from the
 // stroke medians on the first call only.
-std::vector<char32_t> RecogniseHandwriting(const Ink& ink, std::size_t limit = 10);
+std::vector<char32_t> RecogniseHandwriting(const Ink& ink,
+                                           std::size_t limit = 10);
 
 }  // namespace modian

@@ -14,7 +14,8 @@ namespace {
 std::size_t StrokeTotal(std::span<const char32_t> codePoints) {
   std::size_t total = 0;
   for (const char32_t codePoint : codePoints) {
-    const auto record = FindPackedRecord(StrokeMediansBlob(), kStrokeMediansFormat, codePoint);
+    const auto record =
+        FindPackedRecord(StrokeMediansBlob(), kStrokeMediansFormat, codePoint);
     if (record && !record->empty()) total += (*record)[0];
   }
   return total;
@@ -38,7 +39,8 @@ HandwritingTemplates::HandwritingTemplates() {
     characters_.push_back(codePoint);
     firstStroke_.push_back(static_cast<std::uint32_t>(strokes_.size()));
     for (const auto& shape : shapes) {
-      TemplateStroke& stroke = strokes_.emplace_back(TemplateStroke{shape, 0, 0, 0, 0});
+      TemplateStroke& stroke =
+          strokes_.emplace_back(TemplateStroke{shape, 0, 0, 0, 0});
       for (const auto& point : shape) {
         stroke.sumX += point.x;
         stroke.sumY += point.y;
@@ -51,20 +53,26 @@ HandwritingTemplates::HandwritingTemplates() {
 
   byStrokeCount_.resize(characters_.size());
   std::iota(byStrokeCount_.begin(), byStrokeCount_.end(), 0);
-  const auto countOf = [this](std::uint32_t position) { return Strokes(position).size(); };
+  const auto countOf = [this](std::uint32_t position) {
+    return Strokes(position).size();
+  };
   std::ranges::stable_sort(byStrokeCount_, {}, countOf);
-  const std::size_t maxCount = byStrokeCount_.empty() ? 0 : countOf(byStrokeCount_.back());
+  const std::size_t maxCount =
+      byStrokeCount_.empty() ? 0 : countOf(byStrokeCount_.back());
   firstWithCount_.resize(maxCount + 2);
   for (std::size_t count = 0; count < firstWithCount_.size(); ++count) {
     firstWithCount_[count] = static_cast<std::uint32_t>(
-        std::ranges::lower_bound(byStrokeCount_, count, {}, countOf) - byStrokeCount_.begin());
+        std::ranges::lower_bound(byStrokeCount_, count, {}, countOf) -
+        byStrokeCount_.begin());
   }
 }
 
-std::span<const std::uint32_t> HandwritingTemplates::WithStrokeCount(std::size_t strokeCount) const {
+std::span<const std::uint32_t> HandwritingTemplates::WithStrokeCount(
+    std::size_t strokeCount) const {
   if (strokeCount > MaxStrokeCount()) return {};
   return std::span(byStrokeCount_)
-      .subspan(firstWithCount_[strokeCount], firstWithCount_[strokeCount + 1] - firstWithCount_[strokeCount]);
+      .subspan(firstWithCount_[strokeCount],
+               firstWithCount_[strokeCount + 1] - firstWithCount_[strokeCount]);
 }
 
 const HandwritingTemplates& SharedHandwritingTemplates() {

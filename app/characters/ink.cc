@@ -31,10 +31,10 @@ std::optional<float> ParseCoordinate(std::string_view text) {
   }
   if (!rest.empty()) return std::nullopt;
   float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                            std::chars_format::fixed);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-      std::fabs(value) > kMaxMagnitude) {
+  const auto [end, error] = std::from_chars(
+      text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (error != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value) || std::fabs(value) > kMaxMagnitude) {
     return std::nullopt;
   }
   return value;

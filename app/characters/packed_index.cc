@@ -20,20 +20,23 @@ struct Index {
   }
   // The offset after the last entry is the end of the last record.
   std::uint32_t OffsetOf(std::uint32_t k) const {
-    return LittleEndian(bytes.subspan(k * kIndexEntryBytes + (k < count ? 4 : 0), 4));
+    return LittleEndian(
+        bytes.subspan(k * kIndexEntryBytes + (k < count ? 4 : 0), 4));
   }
 };
 
-std::optional<Index> ReadIndex(std::span<const unsigned char> packed, PackedFormat format) {
+std::optional<Index> ReadIndex(std::span<const unsigned char> packed,
+                               PackedFormat format) {
   if (packed.size() < kHeaderBytes ||
-      std::string_view(reinterpret_cast<const char*>(packed.data()), format.magic.size()) !=
-          format.magic ||
+      std::string_view(reinterpret_cast<const char*>(packed.data()),
+                       format.magic.size()) != format.magic ||
       LittleEndian(packed.subspan(4, 4)) != format.version) {
     return std::nullopt;
   }
   const std::uint32_t count = LittleEndian(packed.subspan(8, 4));
   const auto index = packed.subspan(kHeaderBytes);
-  if (index.size() < std::size_t{count} * kIndexEntryBytes + 4) return std::nullopt;
+  if (index.size() < std::size_t{count} * kIndexEntryBytes + 4)
+    return std::nullopt;
   return Index{index, count};
 }
 
@@ -41,18 +44,22 @@ std::optional<Index> ReadIndex(std::span<const unsigned char> packed, PackedForm
 
 std::uint32_t LittleEndian(std::span<const unsigned char> bytes) {
   std::uint32_t value = 0;
-  for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | *byte;
+  for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
+    value = value << 8 | *byte;
   return value;
 }
 
 std::optional<std::span<const unsigned char>> FindPackedRecord(
-    std::span<const unsigned char> packed, PackedFormat format, char32_t codePoint) {
+    std::span<const unsigned char> packed, PackedFormat format,
+    char32_t codePoint) {
   const auto index = ReadIndex(packed, format);
   if (!index) return std::nullopt;
   const auto positions = std::views::iota(std::uint32_t{0}, index->count);
   const auto found = std::ranges::lower_bound(
-      positions, codePoint, {}, [&](std::uint32_t k) { return index->CodePointAt(k); });
-  if (found == positions.end() || index->CodePointAt(*found) != codePoint) return std::nullopt;
+      positions, codePoint, {},
+      [&](std::uint32_t k) { return index->CodePointAt(k); });
+  if (found == positions.end() || index->CodePointAt(*found) != codePoint)
+    return std::nullopt;
   const std::uint32_t begin = index->OffsetOf(*found);
   const std::uint32_t end = index->OffsetOf(*found + 1);
   if (begin > end || end > packed.size()) return std::nullopt;
@@ -64,7 +71,8 @@ std::vector<char32_t> PackedCodePoints(std::span<const unsigned char> packed,
   const auto index = ReadIndex(packed, format);
   if (!index) return {};
   std::vector<char32_t> codePoints(index->count);
-  for (std::uint32_t k = 0; k < index->count; ++k) codePoints[k] = index->CodePointAt(k);
+  for (std::uint32_t k = 0; k < index->count; ++k)
+    codePoints[k] = index->CodePointAt(k);
   return codePoints;
 }
 

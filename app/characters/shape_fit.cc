@@ -15,9 +15,10 @@ double AxisResidual(const AxisMoments& m, double count) {
   const double qq = m.qq - m.q * m.q / count;
   const double pq = m.pq - m.p * m.q / count;
   if (pp < kFlat) return std::max(qq, 0.0);
-  const double scale = std::max((pq + kStretchCost * pp) / ((1 + kStretchCost) * pp), 0.0);
-  const double residual =
-      qq - 2 * scale * pq + scale * scale * pp + kStretchCost * pp * (scale - 1) * (scale - 1);
+  const double scale =
+      std::max((pq + kStretchCost * pp) / ((1 + kStretchCost) * pp), 0.0);
+  const double residual = qq - 2 * scale * pq + scale * scale * pp +
+                          kStretchCost * pp * (scale - 1) * (scale - 1);
   return std::max(residual, 0.0);
 }
 
@@ -25,7 +26,8 @@ double AxisResidual(const AxisMoments& m, double count) {
 
 double FitResidual(const PointMoments& moments, double count) {
   if (count <= 0) return 0;
-  return (AxisResidual(moments.x, count) + AxisResidual(moments.y, count)) / count;
+  return (AxisResidual(moments.x, count) + AxisResidual(moments.y, count)) /
+         count;
 }
 
 }  // namespace modian

@@ -12,7 +12,8 @@ constexpr std::uint32_t kCoordinateMask = (1u << kCoordinateBits) - 1;
 }  // namespace
 
 std::vector<Median> StrokeMedians(char32_t codePoint) {
-  const auto record = FindPackedRecord(StrokeMediansBlob(), kStrokeMediansFormat, codePoint);
+  const auto record =
+      FindPackedRecord(StrokeMediansBlob(), kStrokeMediansFormat, codePoint);
   if (!record || record->empty()) return {};
   auto rest = record->subspan(1);
   std::vector<Median> medians((*record)[0]);

@@ -12,21 +12,25 @@ template <typename Point>
 StrokeShape ResampleStroke(std::span<const Point> points) {
   std::vector<double> along(points.size(), 0.0);
   for (std::size_t k = 1; k < points.size(); ++k) {
-    along[k] = along[k - 1] + std::hypot(static_cast<double>(points[k].x) - points[k - 1].x,
-                                         static_cast<double>(points[k].y) - points[k - 1].y);
+    along[k] = along[k - 1] +
+               std::hypot(static_cast<double>(points[k].x) - points[k - 1].x,
+                          static_cast<double>(points[k].y) - points[k - 1].y);
   }
   const double length = along.back();
   StrokeShape shape;
   std::size_t segment = 0;
   for (std::size_t k = 0; k < kShapePoints; ++k) {
     const double wanted = length * k / (kShapePoints - 1);
-    while (segment + 2 < points.size() && along[segment + 1] < wanted) ++segment;
+    while (segment + 2 < points.size() && along[segment + 1] < wanted)
+      ++segment;
     if (points.size() == 1 || length == 0) {
-      shape[k] = {static_cast<float>(points[0].x), static_cast<float>(points[0].y)};
+      shape[k] = {static_cast<float>(points[0].x),
+                  static_cast<float>(points[0].y)};
       continue;
     }
     const double span = along[segment + 1] - along[segment];
-    const double t = span > 0 ? std::clamp((wanted - along[segment]) / span, 0.0, 1.0) : 0.0;
+    const double t =
+        span > 0 ? std::clamp((wanted - along[segment]) / span, 0.0, 1.0) : 0.0;
     const auto& from = points[segment];
     const auto& to = points[segment + 1];
     shape[k] = {static_cast<float>(from.x + t * (to.x - from.x)),
@@ -51,7 +55,8 @@ void NormaliseShapes(std::span<StrokeShape> shapes) {
   const double meanX = sumX / count, meanY = sumY / count;
   double spread = 0;
   for (const auto& shape : shapes) {
-    for (const auto& point : shape) spread += std::pow(point.x - meanX, 2) + std::pow(point.y - meanY, 2);
+    for (const auto& point : shape)
+      spread += std::pow(point.x - meanX, 2) + std::pow(point.y - meanY, 2);
   }
   const double radius = std::sqrt(spread / count);
   const double scale = radius > 1e-9 ? 1 / radius : 1;

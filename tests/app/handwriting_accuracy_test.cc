@@ -20,8 +20,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(HandwritingAccuracy, ScoresTheSamplesAndCountsTheOtherLinesAsMisses) {
-  const auto output = test::RunTool(
-      {MODIAN_HANDWRITING_ACCURACY, MODIAN_HANDWRITING_FIXTURES "/mixed_samples.txt"});
+  const auto output =
+      test::RunTool({MODIAN_HANDWRITING_ACCURACY,
+                     MODIAN_HANDWRITING_FIXTURES "/mixed_samples.txt"});
   ASSERT_TRUE(output.has_value());
   const auto lines = Lines(*output);
   ASSERT_EQ(lines.size(), 4u) << *output;
@@ -30,11 +31,15 @@ TEST(HandwritingAccuracy, ScoresTheSamplesAndCountsTheOtherLinesAsMisses) {
   EXPECT_THAT(lines[2], ::testing::StartsWith("二\t一 "));
   // Of 8 lines, 3 samples, 2 of which came first.
   EXPECT_THAT(lines[3], ::testing::StartsWith("top-1 25.00 %, top-10 "));
-  EXPECT_THAT(lines[3], ::testing::EndsWith("of 8 lines (3 samples; 5 lines not samples, counted as misses)"));
+  EXPECT_THAT(
+      lines[3],
+      ::testing::EndsWith(
+          "of 8 lines (3 samples; 5 lines not samples, counted as misses)"));
 }
 
 TEST(HandwritingAccuracy, AFileThatCannotBeReadFails) {
-  EXPECT_FALSE(test::RunTool({MODIAN_HANDWRITING_ACCURACY, "/nonexistent/samples.txt"}));
+  EXPECT_FALSE(
+      test::RunTool({MODIAN_HANDWRITING_ACCURACY, "/nonexistent/samples.txt"}));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ struct Placement {
 
 InkPoint Placed(const MedianPoint& point, const Placement& placement) {
   const float x = point.x + placement.slant * (512 - point.y);
-  return {placement.left + x * placement.scale, placement.top + point.y * placement.scale};
+  return {placement.left + x * placement.scale,
+          placement.top + point.y * placement.scale};
 }
 
 // `codePoint` written along its medians.
@@ -53,7 +54,8 @@ std::string Shown(char32_t codePoint) { return Utf8Of(codePoint); }
 
 std::vector<std::string> Shown(const std::vector<char32_t>& codePoints) {
   std::vector<std::string> shown;
-  for (const char32_t codePoint : codePoints) shown.push_back(Utf8Of(codePoint));
+  for (const char32_t codePoint : codePoints)
+    shown.push_back(Utf8Of(codePoint));
   return shown;
 }
 
@@ -62,13 +64,15 @@ TEST(RecogniseHandwriting, ACharacterWrittenAlongItsStrokesComesFirst) {
     const char* how;
     Placement placement;
   };
-  for (const char32_t character : {U'春', U'河', U'一', U'丨', U'二', U'三', U'口', U'日', U'曰', U'龍'}) {
-    for (const auto& [how, placement] : {Case{"as it is", {}},
-                                         Case{"small in a corner", {0.02f, 0, 1, 1}},
-                                         Case{"large and slanted", {3, 0.1f, 500, 200}}}) {
+  for (const char32_t character :
+       {U'春', U'河', U'一', U'丨', U'二', U'三', U'口', U'日', U'曰', U'龍'}) {
+    for (const auto& [how, placement] :
+         {Case{"as it is", {}}, Case{"small in a corner", {0.02f, 0, 1, 1}},
+          Case{"large and slanted", {3, 0.1f, 500, 200}}}) {
       const auto found = RecogniseHandwriting(Written(character, placement));
       ASSERT_FALSE(found.empty()) << Shown(character) << " " << how;
-      EXPECT_EQ(Shown(found[0]), Shown(character)) << how << ": " << ::testing::PrintToString(Shown(found));
+      EXPECT_EQ(Shown(found[0]), Shown(character))
+          << how << ": " << ::testing::PrintToString(Shown(found));
     }
   }
 }
@@ -77,7 +81,8 @@ TEST(RecogniseHandwriting, StraightStrokesComeFirst) {
   for (const char32_t character : {U'春', U'河', U'我', U'永', U'人', U'口'}) {
     const auto found = RecogniseHandwriting(WrittenStraight(character));
     ASSERT_FALSE(found.empty()) << Shown(character);
-    EXPECT_EQ(Shown(found[0]), Shown(character)) << ::testing::PrintToString(Shown(found));
+    EXPECT_EQ(Shown(found[0]), Shown(character))
+        << ::testing::PrintToString(Shown(found));
   }
 }
 
@@ -87,39 +92,47 @@ TEST(RecogniseHandwriting, OneStrokeLeftOutStaysAmongTheCandidates) {
     for (std::size_t left = 0; left < whole.size(); ++left) {
       Ink ink = whole;
       ink.erase(ink.begin() + static_cast<std::ptrdiff_t>(left));
-      EXPECT_THAT(Shown(RecogniseHandwriting(ink)), ::testing::Contains(Shown(character)))
+      EXPECT_THAT(Shown(RecogniseHandwriting(ink)),
+                  ::testing::Contains(Shown(character)))
           << "stroke " << left + 1 << " of " << Shown(character) << " left out";
     }
   }
 }
 
-TEST(RecogniseHandwriting, TwoNeighbouringStrokesSwappedStayAmongTheCandidates) {
+TEST(RecogniseHandwriting,
+     TwoNeighbouringStrokesSwappedStayAmongTheCandidates) {
   for (const char32_t character : {U'春', U'河', U'我'}) {
     const Ink whole = Written(character);
     for (std::size_t first = 0; first + 1 < whole.size(); ++first) {
       Ink ink = whole;
       std::swap(ink[first], ink[first + 1]);
-      EXPECT_THAT(Shown(RecogniseHandwriting(ink)), ::testing::Contains(Shown(character)))
-          << "strokes " << first + 1 << " and " << first + 2 << " of " << Shown(character)
-          << " swapped";
+      EXPECT_THAT(Shown(RecogniseHandwriting(ink)),
+                  ::testing::Contains(Shown(character)))
+          << "strokes " << first + 1 << " and " << first + 2 << " of "
+          << Shown(character) << " swapped";
     }
   }
 }
 
 TEST(RecogniseHandwriting, CandidatesAreAtMostTheLimitAndDistinct) {
-  for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{10}, std::size_t{50}}) {
+  for (const std::size_t limit :
+       {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{10},
+        std::size_t{50}}) {
     const auto found = RecogniseHandwriting(Written(U'河'), limit);
     EXPECT_EQ(found.size(), limit);
-    EXPECT_EQ(std::set<char32_t>(found.begin(), found.end()).size(), found.size());
+    EXPECT_EQ(std::set<char32_t>(found.begin(), found.end()).size(),
+              found.size());
   }
 }
 
 TEST(RecogniseHandwriting, OddInk) {
   const Ink dot{{{5, 5}}};
   Ink scribble;
-  for (int k = 0; k < 60; ++k) scribble.push_back({{float(k), 0}, {0, float(k)}});
+  for (int k = 0; k < 60; ++k)
+    scribble.push_back({{float(k), 0}, {0, float(k)}});
   InkStroke longStroke;  // 一 drawn with 10,000 points
-  for (int k = 0; k < 10000; ++k) longStroke.push_back({k * 0.03f, 150 + std::sin(k * 0.01f)});
+  for (int k = 0; k < 10000; ++k)
+    longStroke.push_back({k * 0.03f, 150 + std::sin(k * 0.01f)});
   const float nan = std::nanf("");
 
   EXPECT_THAT(RecogniseHandwriting({}), ::testing::IsEmpty());
@@ -136,11 +149,13 @@ TEST(RecogniseHandwriting, FirstCallsFromSeveralThreadsAgree) {
   const Ink ink = Written(U'春');
   std::vector<std::future<std::vector<char32_t>>> calls;
   for (int k = 0; k < 4; ++k) {
-    calls.push_back(std::async(std::launch::async, [&ink] { return RecogniseHandwriting(ink); }));
+    calls.push_back(std::async(std::launch::async,
+                               [&ink] { return RecogniseHandwriting(ink); }));
   }
   const auto first = calls[0].get();
   EXPECT_EQ(Shown(first.at(0)), "春");
-  for (std::size_t k = 1; k < calls.size(); ++k) EXPECT_EQ(calls[k].get(), first);
+  for (std::size_t k = 1; k < calls.size(); ++k)
+    EXPECT_EQ(calls[k].get(), first);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ std::string Shown(const std::optional<Ink>& ink) {
   return shown;
 }
 
-std::string Repeated(std::string_view piece, std::size_t times, char separator) {
+std::string Repeated(std::string_view piece, std::size_t times,
+                     char separator) {
   std::string text;
   for (std::size_t k = 0; k < times; ++k) {
     if (k) text += separator;
@@ -41,7 +42,8 @@ TEST(ParseInk, WellFormedInk) {
   for (const auto& [text, want] : std::vector<Case>{
            {"", ""},
            {"1,2", "1.000000,2.000000"},
-           {"1,2,3,4;5,6", "1.000000,2.000000 3.000000,4.000000;5.000000,6.000000"},
+           {"1,2,3,4;5,6",
+            "1.000000,2.000000 3.000000,4.000000;5.000000,6.000000"},
            {"-0.5,12.25", "-0.500000,12.250000"},
            {"100000,-100000", "100000.000000,-100000.000000"},
            {"007,0.0", "7.000000,0.000000"},
@@ -52,13 +54,31 @@ TEST(ParseInk, WellFormedInk) {
 
 TEST(ParseInk, MalformedInkGivesNothing) {
   for (const std::string& text : std::vector<std::string>{
-           ";", "1,2;", ";1,2", "1,2;;3,4",    // empty strokes
-           "1", "1,2,3", "1,2,",  ",1,2",      // odd counts, empty numbers
-           "1,,2", "1 ,2", " 1,2", "1,2\n",    // junk around numbers
-           "a,b", "0x10,1", "1e3,1", "+1,2",   // forms that are no plain decimal
-           "1.,2", ".5,2", "-,2", "--1,2",
-           "inf,1", "nan,1", "1,-inf",         // non-finite
-           "100000.5,0", "0,-100001",          // out of range
+           ";",
+           "1,2;",
+           ";1,2",
+           "1,2;;3,4",  // empty strokes
+           "1",
+           "1,2,3",
+           "1,2,",
+           ",1,2",  // odd counts, empty numbers
+           "1,,2",
+           "1 ,2",
+           " 1,2",
+           "1,2\n",  // junk around numbers
+           "a,b",
+           "0x10,1",
+           "1e3,1",
+           "+1,2",  // forms that are no plain decimal
+           "1.,2",
+           ".5,2",
+           "-,2",
+           "--1,2",
+           "inf,1",
+           "nan,1",
+           "1,-inf",  // non-finite
+           "100000.5,0",
+           "0,-100001",  // out of range
            std::string("1,2\0", 4),
        }) {
     EXPECT_EQ(Shown(ParseInk(text)), "none") << text;
@@ -80,8 +100,8 @@ TEST(ParseInk, LimitsAreKept) {
     const auto ink = ParseInk(text);
     EXPECT_EQ(ink.has_value(), parsed) << text.size() << " characters";
   }
-  const auto full = ParseInk(Repeated(Repeated(point, kMaxInkPointsPerStroke, ','),
-                                      kMaxInkStrokes, ';'));
+  const auto full = ParseInk(Repeated(
+      Repeated(point, kMaxInkPointsPerStroke, ','), kMaxInkStrokes, ';'));
   ASSERT_TRUE(full.has_value());
   EXPECT_EQ(full->size(), kMaxInkStrokes);
   EXPECT_EQ(full->back().size(), kMaxInkPointsPerStroke);

@@ -28,12 +28,15 @@ std::vector<Median> MediansOfFile(const std::filesystem::path& path) {
     return std::clamp(static_cast<int>(std::lround(value)), 0, 1024);
   };
   std::vector<Median> medians;
-  for (const auto stroke : QJsonDocument::fromJson(QByteArray::fromStdString(text))
-                               .object()["medians"].toArray()) {
+  for (const auto stroke :
+       QJsonDocument::fromJson(QByteArray::fromStdString(text))
+           .object()["medians"]
+           .toArray()) {
     Median& median = medians.emplace_back();
     for (const auto point : stroke.toArray()) {
       const auto xy = point.toArray();
-      median.push_back({toUnits(xy[0].toDouble()), toUnits(900 - xy[1].toDouble())});
+      median.push_back(
+          {toUnits(xy[0].toDouble()), toUnits(900 - xy[1].toDouble())});
     }
   }
   return medians;
@@ -42,13 +45,16 @@ std::vector<Median> MediansOfFile(const std::filesystem::path& path) {
 TEST(StrokeMedians, EveryCharacterOfTheDataComesBackWithItsMedians) {
   std::vector<char32_t> inData;
   std::vector<std::string> differing;
-  for (const auto& file : std::filesystem::directory_iterator(MODIAN_STROKE_DATA_DIR)) {
+  for (const auto& file :
+       std::filesystem::directory_iterator(MODIAN_STROKE_DATA_DIR)) {
     const auto& path = file.path();
-    if (path.extension() != ".json" || path.filename() == "package.json") continue;
+    if (path.extension() != ".json" || path.filename() == "package.json")
+      continue;
     const std::u32string character = path.stem().u32string();
     if (character.size() != 1) continue;
     inData.push_back(character[0]);
-    if (StrokeMedians(character[0]) != MediansOfFile(path)) differing.push_back(path.stem());
+    if (StrokeMedians(character[0]) != MediansOfFile(path))
+      differing.push_back(path.stem());
   }
   std::ranges::sort(inData);
   EXPECT_THAT(differing, ::testing::IsEmpty());
@@ -61,9 +67,11 @@ TEST(StrokeMedians, StrokeCountsAndCharactersWithoutData) {
     char32_t codePoint;
     std::size_t strokes;
   };
-  for (const auto& [codePoint, strokes] : {Case{U'春', 9}, Case{U'一', 1}, Case{U'龍', 16},
-                                           Case{U'齉', 0}, Case{U'A', 0}, Case{0x10FFFF, 0}}) {
-    EXPECT_EQ(StrokeMedians(codePoint).size(), strokes) << "U+" << std::hex << static_cast<std::uint32_t>(codePoint);
+  for (const auto& [codePoint, strokes] :
+       {Case{U'春', 9}, Case{U'一', 1}, Case{U'龍', 16}, Case{U'齉', 0},
+        Case{U'A', 0}, Case{0x10FFFF, 0}}) {
+    EXPECT_EQ(StrokeMedians(codePoint).size(), strokes)
+        << "U+" << std::hex << static_cast<std::uint32_t>(codePoint);
   }
 }
 

@@ -29,18 +29,24 @@ class HandwritingTemplates {
   // `strokeCount` strokes; empty for a count no character has.
   std::span<const std::uint32_t> WithStrokeCount(std::size_t strokeCount) const;
 
-  char32_t Character(std::uint32_t position) const { return characters_[position]; }
+  char32_t Character(std::uint32_t position) const {
+    return characters_[position];
+  }
   std::span<const TemplateStroke> Strokes(std::uint32_t position) const {
-    return std::span(strokes_).subspan(firstStroke_[position],
-                                       firstStroke_[position + 1] - firstStroke_[position]);
+    return std::span(strokes_).subspan(
+        firstStroke_[position],
+        firstStroke_[position + 1] - firstStroke_[position]);
   }
 
  private:
-  std::vector<char32_t> characters_;        // ascending
-  std::vector<std::uint32_t> firstStroke_;  // into strokes_; one more than characters_
+  std::vector<char32_t> characters_;  // ascending
+  std::vector<std::uint32_t>
+      firstStroke_;  // into strokes_; one more than characters_
   std::vector<TemplateStroke> strokes_;
-  std::vector<std::uint32_t> byStrokeCount_;  // positions by stroke count, then code point
-  std::vector<std::uint32_t> firstWithCount_;  // into byStrokeCount_, for k strokes; one past the last
+  std::vector<std::uint32_t>
+      byStrokeCount_;  // positions by stroke count, then code point
+  std::vector<std::uint32_t>
+      firstWithCount_;  // into byStrokeCount_, for k strokes; one past the last
 };
 
 // The templates, built on the first call from any thread.

@@ -26,7 +26,8 @@ std::uint32_t LittleEndian(std::span<const unsigned char> bytes);
 // The bytes of the record of `codePoint`; nullopt when `packed` has none, is
 // not in `format`, or is cut short.
 std::optional<std::span<const unsigned char>> FindPackedRecord(
-    std::span<const unsigned char> packed, PackedFormat format, char32_t codePoint);
+    std::span<const unsigned char> packed, PackedFormat format,
+    char32_t codePoint);
 
 // The code points `packed` has records for, ascending; empty when it is not
 // in `format` or its index is cut short.
