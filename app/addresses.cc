@@ -21,4 +21,6 @@ AnsiText StrokeQueryAddress(std::string_view character) {
          UrlEncode(character, {.viaUtf8 = true});
 }
 
+AnsiText FinderPageAddress() { return "modian://pages/finder.html"; }
+
 }  // namespace modian

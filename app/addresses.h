@@ -21,4 +21,7 @@ AnsiText AnimationAddress(std::string_view character);
 // `character` percent-encoded; the empty character gives "…?q=".
 AnsiText StrokeQueryAddress(std::string_view character);
 
+// The 查字 page, one of the program's own pages: "modian://pages/finder.html".
+AnsiText FinderPageAddress();
+
 }  // namespace modian

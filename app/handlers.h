@@ -23,4 +23,10 @@ void OnDictionaryPanelClosed();
 void OnAnimationPanelClosed();
 void OnPicturePanelClosed();
 
+// The 查字 panel: the label "查字" opens it, its close button closes it, and
+// a character chosen on its page (already typed into 编辑框1) closes it too.
+void OnFinderLabelPressed(int x, int y, int keys);
+void OnFinderPanelClosed();
+void OnCharacterChosen();
+
 }  // namespace modian

@@ -3,6 +3,7 @@
 // window's size writes resize 超文本浏览框1 as they happen, so the order is
 // part of the result.
 #include "app/addresses.h"
+#include "app/close_panel.h"
 #include "app/handlers.h"
 #include "app/picture_locator.h"
 #include "app/program_state.h"
@@ -20,14 +21,6 @@ AnsiText TypedCharacter() { return GetText(编辑框1, kText); }
 
 AnsiText HeaderText(std::string_view character, std::string_view suffix) {
   return Gbk("【") + AnsiText(character) + Gbk("】") + AnsiText(suffix);
-}
-
-void ClosePanel(Control strip, Control view) {
-  SetFocus(编辑框1);
-  SetProperty(strip, kVisible, false);
-  SetProperty(view, kVisible, false);
-  SetProperty(MainWindow, kWidth, CompactSize.width);
-  SetProperty(MainWindow, kHeight, CompactSize.height);
 }
 
 }  // namespace

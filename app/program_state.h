@@ -33,5 +33,8 @@ inline constexpr std::array AnimationPanel = {
 inline constexpr std::array PicturePanel = {
     Control::外形框2, Control::透明标签3, Control::超级按钮4,
     Control::超文本浏览框2};
+inline constexpr std::array FinderPanel = {
+    Control::外形框5, Control::透明标签7, Control::超级按钮9,
+    Control::超文本浏览框4};
 
 }  // namespace modian

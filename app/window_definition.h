@@ -31,7 +31,13 @@ struct Clicked {
 struct LeftButtonPressed {
   void (*handler)(int x, int y, int keys);
 };
-using ControlEvent = std::variant<NoEvent, Clicked, LeftButtonPressed>;
+// The page of an HTML view has chosen a character, which the toolkit has
+// typed into 编辑框1 as the keyboard would.
+struct CharacterChosen {
+  void (*handler)();
+};
+using ControlEvent =
+    std::variant<NoEvent, Clicked, LeftButtonPressed, CharacterChosen>;
 
 struct ControlDefinition {
   Control name;

@@ -5,12 +5,15 @@
 #include <QPalette>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include "app/qt/bounded_dialog_page.h"
+#include "app/qt/pages/finder_choice.h"
+#include "app/qt/pages/page_scheme.h"
 #include "app/qt/pages/swf_player.h"
 #include "app/qt/strip.h"
 #include "text/code_page.h"
@@ -45,7 +48,8 @@ QUrl NavigableUrl(const AnsiText& address) {
       QUrl::TolerantMode);
   const QString scheme = url.scheme();
   if (!url.isValid() || url.host().isEmpty() ||
-      (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+      (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+       !IsPageUrl(url))) {
     return BlankUrl();
   }
   return url;
@@ -148,6 +152,15 @@ QWebEnginePage& HtmlView::Page() {
             &HtmlView::OnLoadingChanged);
     connect(page_, &QWebEnginePage::renderProcessTerminated, this,
             [this] { playerReady_ = false; });
+    connect(page_, &QWebEnginePage::navigationRequested, this,
+            [this](QWebEngineNavigationRequest& request) {
+              if (!IsChoiceUrl(request.url())) return;
+              request.reject();
+              const auto character = ChosenCharacter(request.url());
+              if (character && IsPageUrl(page_->url()) && onCharacterChosen) {
+                onCharacterChosen(*character);
+              }
+            });
     // A new document's title arrives as soon as it is committed: the site
     // has answered, however long the rest of the page takes.
     connect(page_, &QWebEnginePage::titleChanged, this, [this] {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "app/qt/pages/offline_pages.h"
@@ -46,6 +47,10 @@ class HtmlView : public QWidget {
 
   // The engine's view; nullptr until the first address.
   QWebEngineView* Engine() const { return engine_; }
+
+  // Runs when one of the program's own pages shown in the view has chosen a
+  // character (app/qt/pages/finder_choice.h), with that one character.
+  std::function<void(const QString& character)> onCharacterChosen;
 
   // The part of the view that the window shows, in the view's coordinates:
   // inside the window and below any strip stacked over the view.
@@ -88,7 +93,7 @@ class HtmlView : public QWidget {
 
 // The URL for an address written to a view: about:blank for the empty text
 // and for anything but an absolute http or https address, which are all that
-// the lookups ever build.
+// the lookups ever build, or an address of the program's own pages.
 QUrl NavigableUrl(const AnsiText& address);
 
 // Whether giving `url` to the engine would send `utf8Address` as written.

@@ -157,6 +157,14 @@ void QtToolkit::BuildControl(const ControlDefinition& row) {
         view->SetOfflinePage(page);
         if (page == OfflinePage::kAnimation) view->WarmUpPlayerWhenIdle();
       }
+      if (const auto* chosen = std::get_if<CharacterChosen>(&row.event)) {
+        view->onCharacterChosen = [this, handler = chosen->handler](
+                                      const QString& character) {
+          if (!deliveringEvents_) return;
+          TypeIntoField(character);
+          Deliver(handler);
+        };
+      }
       widget = view;
       break;
     }
@@ -173,6 +181,14 @@ void QtToolkit::BuildControl(const ControlDefinition& row) {
       name.data(), static_cast<qsizetype>(name.size())));
   widget->setGeometry(row.left, row.top, row.width, row.height);
   widgets_[row.name] = widget;
+}
+
+void QtToolkit::TypeIntoField(const QString& text) {
+  auto* field = qobject_cast<QLineEdit*>(Widget(Control::编辑框1));
+  if (field == nullptr) return;
+  // In place of what the field holds, as typing over it selected would.
+  field->selectAll();
+  field->insert(text);
 }
 
 void QtToolkit::SetProperty(Control control, Property property,

@@ -46,6 +46,8 @@ class QtToolkit : public Toolkit {
 
  private:
   void BuildControl(const ControlDefinition& row);
+  // Types `text` into 编辑框1 over whatever it holds, as the keyboard would.
+  void TypeIntoField(const QString& text);
   void Deliver(void (*handler)());
   void DestroyWindow();
   void RunExitHooks();

@@ -8,6 +8,7 @@
 #include "app/handlers.h"
 #include "app/program_state.h"
 #include "tests/support/recording_toolkit.h"
+#include "text/gbk.h"
 
 namespace modian::test {
 namespace {
@@ -138,6 +139,32 @@ const HandlerCase kHandlerCases[] = {
          "超文本浏览框1.width := 297",
          "超文本浏览框1.height := 305",
      }},
+    // The 查字 label opens its panel at the press, as "×" ends the program.
+    {"Finder",
+     Control::透明标签6,
+     {
+         "外形框4.visible := false",
+         "超文本浏览框3.visible := false",
+         "外形框3.visible := false",
+         "超文本浏览框1.visible := false",
+         "外形框2.visible := false",
+         "超文本浏览框2.visible := false",
+         "外形框5.visible := true",
+         "超文本浏览框4.visible := true",
+         "外形框5.left := 0",
+         "外形框5.top := 0",
+         "超文本浏览框4.width := 500",
+         "超文本浏览框4.height := 490",
+         "超文本浏览框4.left := 0",
+         "超文本浏览框4.top := 30",
+         "MainWindow.width := 500",
+         "超文本浏览框1.width := 492",
+         "超文本浏览框1.height := 180",
+         "MainWindow.height := 520",
+         "超文本浏览框1.width := 492",
+         "超文本浏览框1.height := 490",
+         "超文本浏览框4.address := \"modian://pages/finder.html\"",
+     }},
     {"DictionaryClose",
      Control::超级按钮1,
      {
@@ -177,6 +204,19 @@ const HandlerCase kHandlerCases[] = {
          "超文本浏览框1.width := 137",
          "超文本浏览框1.height := 180",
      }},
+    {"FinderClose",
+     Control::超级按钮9,
+     {
+         "focus 编辑框1",
+         "外形框5.visible := false",
+         "超文本浏览框4.visible := false",
+         "MainWindow.width := 145",
+         "超文本浏览框1.width := 137",
+         "超文本浏览框1.height := 180",
+         "MainWindow.height := 210",
+         "超文本浏览框1.width := 137",
+         "超文本浏览框1.height := 180",
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Buttons, HandlerWritesTest,
@@ -194,6 +234,29 @@ TEST(ExitLabelTest, PressEndsProgramAtOnceWithZero) {
     EXPECT_EQ(ended.exitCode, 0);
   }
   EXPECT_EQ(toolkit.operations, (Operations{"end program 0"}));
+}
+
+// The page has typed the character into the field; the panel closes as its
+// close button closes it, the focus in the field.
+TEST(CharacterChosenTest, ClosesTheFinderPanelWithTheCharacterInTheField) {
+  RecordingToolkit toolkit;
+  ProgramMain();
+  toolkit.Click(Control::透明标签6);
+  toolkit.operations.clear();
+  toolkit.ChooseCharacter(Control::超文本浏览框4, Gbk("河"));
+  EXPECT_EQ(toolkit.operations, (Operations{
+                                    "typed \"河\"",
+                                    "focus 编辑框1",
+                                    "外形框5.visible := false",
+                                    "超文本浏览框4.visible := false",
+                                    "MainWindow.width := 145",
+                                    "超文本浏览框1.width := 137",
+                                    "超文本浏览框1.height := 490",
+                                    "MainWindow.height := 210",
+                                    "超文本浏览框1.width := 137",
+                                    "超文本浏览框1.height := 180",
+                                }));
+  EXPECT_EQ(toolkit.state[Control::编辑框1].text, Gbk("河"));
 }
 
 TEST(ProgramExitTest, ReleasesBothAddresses) {

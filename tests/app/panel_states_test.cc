@@ -20,8 +20,8 @@ using enum Control;
 // topmost at one pixel of the window at least, in the window's stacking
 // order, which the window definition lists from the top.
 std::vector<std::string> PanelPartsShowing(RecordingToolkit& toolkit) {
-  const Control fromTop[] = {外形框4, 超文本浏览框3, 外形框3,
-                             外形框2, 超文本浏览框2, 超文本浏览框1};
+  const Control fromTop[] = {外形框4, 超文本浏览框3, 外形框3, 外形框2,
+                             超文本浏览框2, 超文本浏览框1, 外形框5, 超文本浏览框4};
   const ControlState& window = toolkit.state[MainWindow];
   std::vector<bool> seen(std::size(fromTop), false);
   for (int y = 0; y < window.height; ++y) {
@@ -73,6 +73,19 @@ const SequenceCase kSequences[] = {
      {"超文本浏览框1"}},
     // 超文本浏览框3 covers all below the strip, 外形框4 hides 外形框3.
     {"AnimationThenDictionary", {按钮2, 按钮3}, {"外形框4", "超文本浏览框3"}},
+    // The 查字 panel lies below the others, and hides every part of them
+    // that the larger window would show in front of it.
+    {"FinderOpen", {透明标签6}, {"外形框5", "超文本浏览框4"}},
+    {"FinderClosed", {透明标签6, 超级按钮9}, {}},
+    {"DictionaryClosedThenFinder", {按钮3, 超级按钮1, 透明标签6},
+     {"外形框5", "超文本浏览框4"}},
+    // A lookup started from the keyboard over it shows in front of it; closed,
+    // it leaves the 查字 panel showing, as the others leave theirs.
+    {"FinderThenDictionary", {透明标签6, 按钮3}, {"外形框4", "超文本浏览框3"}},
+    {"FinderThenAnimation", {透明标签6, 按钮2}, {"外形框3", "超文本浏览框1"}},
+    {"FinderThenPicture", {透明标签6, 按钮1}, {"外形框2", "超文本浏览框2"}},
+    {"FinderThenDictionaryThenClose", {透明标签6, 按钮3, 超级按钮1},
+     {"外形框5", "超文本浏览框4"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lookups, SequenceTest, testing::ValuesIn(kSequences),
@@ -141,6 +154,8 @@ const LayoutCase kLayouts[] = {
      {-5, -5, 510, 530}, true},
     {"Picture", 按钮1, 305, 335, 超文本浏览框2, {-10, 15, 1200, 1200},
      {184, 168, 297, 305}, true},
+    {"Finder", 透明标签6, 500, 520, 超文本浏览框4, {0, 30, 500, 490},
+     {184, 168, 492, 490}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelLayoutByButtonTest,
@@ -150,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelLayoutByButtonTest,
 TEST(PanelLayoutTest, ClosingReturnsToCompactWithFocusAndStripKeepsPlace) {
   for (auto [button, close, strip] :
        {std::tuple{按钮3, 超级按钮1, 外形框4}, std::tuple{按钮2, 超级按钮8, 外形框3},
-        std::tuple{按钮1, 超级按钮4, 外形框2}}) {
+        std::tuple{按钮1, 超级按钮4, 外形框2},
+        std::tuple{透明标签6, 超级按钮9, 外形框5}}) {
     SCOPED_TRACE(ControlName(button));
     RecordingToolkit toolkit;
     ProgramMain();

@@ -90,7 +90,8 @@ TEST_F(QtWindowTest, ChildrenStackedAsDefinedWithTheirGeometry) {
     }
   }
   const std::vector<QString> want = {
-      "按钮3", "编辑框1", "按钮1", "按钮2", "外形框1", "超文本浏览框1",
+      "按钮3",  "编辑框1",       "按钮1",         "按钮2",
+      "外形框1", "超文本浏览框4", "外形框5",       "超文本浏览框1",
       "超文本浏览框2", "外形框2", "外形框3", "超文本浏览框3", "外形框4"};
   EXPECT_EQ(bottomFirst, want);
   std::vector<QString> titleBottomFirst;
@@ -99,7 +100,8 @@ TEST_F(QtWindowTest, ChildrenStackedAsDefinedWithTheirGeometry) {
       titleBottomFirst.push_back(widget->objectName());
     }
   }
-  EXPECT_EQ(titleBottomFirst, (std::vector<QString>{"透明标签1", "透明标签2"}));
+  EXPECT_EQ(titleBottomFirst,
+            (std::vector<QString>{"透明标签6", "透明标签1", "透明标签2"}));
 }
 
 TEST_F(QtWindowTest, FirstShownWithViewOutsideAndFocusInField) {
@@ -160,6 +162,52 @@ TEST_F(QtWindowTest, ButtonsOpenPanelsWithTheirAddresses) {
   EXPECT_EQ(Widget(超文本浏览框1)->geometry(), QRect(-5, -5, 137, 180));
 }
 
+TEST_F(QtWindowTest, FinderLabelOpensItsPanelOnTheProgramsOwnPage) {
+  EXPECT_EQ(View(超文本浏览框4)->Engine(), nullptr);
+  QTest::mousePress(Widget(透明标签6), Qt::LeftButton, {}, QPoint(10, 15));
+  EXPECT_EQ(Window()->size(), QSize(500, 520));
+  EXPECT_EQ(Widget(外形框5)->geometry(), QRect(0, 0, 1800, 30));
+  EXPECT_EQ(Widget(超文本浏览框4)->geometry(), QRect(0, 30, 500, 490));
+  EXPECT_EQ(View(超文本浏览框4)->ShownArea(), QRect(0, 0, 500, 490));
+  ASSERT_NE(View(超文本浏览框4)->Engine(), nullptr);
+  EXPECT_EQ(View(超文本浏览框4)->Engine()->url(),
+            QUrl(QStringLiteral("modian://pages/finder.html")));
+  for (Control other : {外形框4, 超文本浏览框3, 外形框3, 外形框2, 超文本浏览框2,
+                        超文本浏览框1}) {
+    EXPECT_FALSE(Widget(other)->isVisible()) << ControlName(other);
+  }
+  // Nor does the press drag the window, once it has its panel's size.
+  const QPoint opened = Window()->pos();
+  QMouseEvent move(QEvent::MouseMove, QPointF(40, 35),
+                   QPointF(Widget(透明标签6)->mapToGlobal(QPoint(40, 35))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Widget(透明标签6), &move);
+  QTest::mouseRelease(Widget(透明标签6), Qt::LeftButton, {}, QPoint(40, 35));
+  EXPECT_EQ(Window()->pos(), opened);
+  Click(超级按钮9);
+  EXPECT_EQ(Window()->size(), QSize(145, 210));
+  EXPECT_FALSE(Widget(超文本浏览框4)->isVisible());
+  EXPECT_EQ(Window()->focusWidget(), Widget(编辑框1));
+}
+
+// As if typed over the selected field: the character in place of 春, the
+// caret after it, and the panel closed with the focus in the field.
+TEST_F(QtWindowTest, ChosenCharacterIsTypedIntoTheFieldAndClosesThePanel) {
+  QTest::mousePress(Widget(透明标签6), Qt::LeftButton, {}, QPoint(10, 15));
+  ASSERT_TRUE(View(超文本浏览框4)->onCharacterChosen);
+  View(超文本浏览框4)->onCharacterChosen(QStringLiteral("河"));
+  EXPECT_EQ(Field()->text(), QStringLiteral("河"));
+  EXPECT_EQ(Field()->cursorPosition(), 1);
+  EXPECT_EQ(GetText(编辑框1, Property::kText), Gbk("河"));
+  EXPECT_EQ(Window()->size(), QSize(145, 210));
+  EXPECT_FALSE(Widget(外形框5)->isVisible());
+  EXPECT_EQ(Window()->focusWidget(), Widget(编辑框1));
+  Click(按钮3);
+  EXPECT_EQ(View(超文本浏览框3)->Address(),
+            "https://127.0.0.1:9/ZdSearch.asp?Query=%BA%D3"
+            "&Submit=%D7%D6%B5%E4%B2%E9%D1%AF&Search=SWord");
+}
+
 TEST_F(QtWindowTest, EngineViewsAreMadeOnFirstAddressAndFillTheirView) {
   for (Control view : {超文本浏览框1, 超文本浏览框2, 超文本浏览框3}) {
     EXPECT_EQ(View(view)->Engine(), nullptr) << ControlName(view);
@@ -214,7 +262,7 @@ TEST_F(QtWindowTest, DragsByStripAndSurfaceButNotByLabelsButtonsOrViews) {
   Click(按钮1);  // 超文本浏览框2 is now disabled, over the compact content
   Click(超级按钮4);
   const Case cases[] = {
-      {外形框1, {80, 15}, true},      {MainWindow, {140, 100}, true},
+      {外形框1, {60, 15}, true},      {MainWindow, {140, 100}, true},
       {透明标签1, {10, 15}, false},
       {按钮3, {20, 16}, false},      {编辑框1, {60, 50}, false},
       {超文本浏览框1, {60, 60}, false},
@@ -233,7 +281,7 @@ TEST_F(QtWindowTest, DragsByStripAndSurfaceButNotByLabelsButtonsOrViews) {
   }
 }
 
-TEST(NavigableUrlTest, OnlyHttpAndHttpsAddressesAreNavigated) {
+TEST(NavigableUrlTest, OnlyHttpHttpsAndTheProgramsOwnPagesAreNavigated) {
   struct Case {
     const char* address;
     const char* want;
@@ -247,6 +295,9 @@ TEST(NavigableUrlTest, OnlyHttpAndHttpsAddressesAreNavigated) {
       {"http://", "about:blank"},
       {"http://h.test/p.gif", "http://h.test/p.gif"},
       {"https://h.test:8080/a/%E6%98%A5.swf", "https://h.test:8080/a/%E6%98%A5.swf"},
+      {"modian://pages/finder.html", "modian://pages/finder.html"},
+      {"modian://elsewhere/finder.html", "about:blank"},
+      {"modian:finder.html", "about:blank"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NavigableUrl(c.address).toEncoded().toStdString(), c.want)

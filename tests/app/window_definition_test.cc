@@ -48,7 +48,24 @@ TEST(WindowDefinitionTest, EachControlOnceAndGroupsHoldDefinedControls) {
   for (Control part : DictionaryPanel) EXPECT_EQ(seen[part], 1);
   for (Control part : AnimationPanel) EXPECT_EQ(seen[part], 1);
   for (Control part : PicturePanel) EXPECT_EQ(seen[part], 1);
+  for (Control part : FinderPanel) EXPECT_EQ(seen[part], 1);
   EXPECT_EQ(FindControl(window, Control::MainWindow), nullptr);
+}
+
+// A lookup started from the keyboard while the 查字 panel is open shows in
+// front of it, and the open 查字 panel covers the label that opens it.
+TEST(WindowDefinitionTest, FinderPanelLiesBelowTheOtherPanelsAboveTheTitleStrip) {
+  const WindowDefinition& window = MainWindowDefinition();
+  const auto stack = [&](Control control) { return FindControl(window, control)->stack; };
+  for (Control finderPart : {Control::外形框5, Control::超文本浏览框4}) {
+    for (Control other : {Control::外形框4, Control::超文本浏览框3, Control::外形框3,
+                          Control::外形框2, Control::超文本浏览框2, Control::超文本浏览框1}) {
+      EXPECT_GT(stack(finderPart), stack(other)) << ControlName(other);
+    }
+    EXPECT_LT(stack(finderPart), stack(Control::外形框1));
+  }
+  EXPECT_LT(stack(Control::外形框5), stack(Control::超文本浏览框4));
+  EXPECT_EQ(FindControl(window, Control::透明标签6)->parent, Control::外形框1);
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ void RecordingToolkit::EndWait() { operations.push_back("wait ends"); }
 void RecordingToolkit::Click(Control control) {
   const ControlDefinition* row = FindControl(*window_, control);
   if (row == nullptr) throw std::logic_error("no such control");
+  if (const auto* pressed = std::get_if<LeftButtonPressed>(&row->event)) {
+    pressed->handler(0, 0, 0);
+  }
   if (const auto* clicked = std::get_if<Clicked>(&row->event)) {
     clicked->handler();
   }
@@ -144,6 +147,16 @@ void RecordingToolkit::PressLeftButton(Control control, int x, int y,
   if (row == nullptr) throw std::logic_error("no such control");
   if (const auto* pressed = std::get_if<LeftButtonPressed>(&row->event)) {
     pressed->handler(x, y, keys);
+  }
+}
+
+void RecordingToolkit::ChooseCharacter(Control view, const AnsiText& character) {
+  const ControlDefinition* row = FindControl(*window_, view);
+  if (row == nullptr) throw std::logic_error("no such control");
+  operations.push_back("typed " + Describe(character));
+  state[Control::编辑框1].text = character;
+  if (const auto* chosen = std::get_if<CharacterChosen>(&row->event)) {
+    chosen->handler();
   }
 }
 

@@ -44,10 +44,14 @@ class RecordingToolkit : public Toolkit {
   void EndWait() override;
 
   // The user's side: a click or a left press on a control, dispatched
-  // through the window definition; a size change the program did not make.
+  // through the window definition (a click presses the left button at the
+  // control's top-left corner first); a size change the program did not make.
   void Click(Control control);
   void PressLeftButton(Control control, int x, int y, int keys);
   void ChangeSizeFromOutside(int width, int height);
+  // The page of `view` chooses `character`: typed into 编辑框1, then the
+  // view's CharacterChosen handler runs.
+  void ChooseCharacter(Control view, const AnsiText& character);
   // The platform's end sequence after the message loop.
   void RunExitHooks();
 

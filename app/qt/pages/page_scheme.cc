@@ -8,6 +8,8 @@
 #include <QWebEngineUrlSchemeHandler>
 
 #include "app/qt/pages/character_reply.h"
+#include "app/qt/pages/finder_answers.h"
+#include "app/qt/pages/json_reply.h"
 #include "app/qt/pages/judge_reply.h"
 #include "app/qt/pages/page_files.h"
 #include "app/qt/pages/swf_fetch.h"
@@ -27,6 +29,11 @@ constexpr char kHost[] = "pages";
 // the sites.
 constexpr char kCharacterPath[] = "/character";
 constexpr char kCharacterKey[] = "c";
+// The 查字 page's questions: the candidates for its ink, the radicals, and a
+// radical's characters.
+constexpr char kCandidatesPath[] = "/recognise";
+constexpr char kRadicalsPath[] = "/radicals";
+constexpr char kRadicalPath[] = "/radical";
 // The practice square's judge of each stroke.
 constexpr char kJudgePath[] = "/judge";
 
@@ -62,6 +69,18 @@ class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
     }
     if (url.path() == QLatin1String(kJudgePath)) {
       ReplyWithJudgement(job);
+      return;
+    }
+    if (url.path() == QLatin1String(kCandidatesPath)) {
+      ReplyWithJson(CandidatesAnswer(QUrlQuery(url)), job);
+      return;
+    }
+    if (url.path() == QLatin1String(kRadicalsPath)) {
+      ReplyWithJson(RadicalsAnswer(), job);
+      return;
+    }
+    if (url.path() == QLatin1String(kRadicalPath)) {
+      ReplyWithJson(RadicalCharactersAnswer(QUrlQuery(url)), job);
       return;
     }
     ReplyWithPageFile(url.path(), job);

@@ -1,0 +1,169 @@
+"use strict";
+
+// The writing pad of the 查字 page: a square on 田字格 where the child writes
+// with the mouse, a pen or a finger. It keeps the strokes in pad pixels (y
+// downwards), draws them, and reports each change through onChange.
+
+const ModianPad = (() => {
+
+  // What the program takes at most (app/characters/ink.h).
+  const kMaxStrokes = 64;
+  const kMaxPointsPerStroke = 512;
+
+  const kInk = "#222222";
+  const kGrid = "#e8a0a0";
+  const kPaper = "#fffdf6";
+
+  // `points` thinned evenly to at most `limit`, the first and last kept.
+  function thinned(points, limit) {
+    if (points.length <= limit) return points;
+    const kept = [];
+    for (let k = 0; k < limit; ++k) {
+      kept.push(points[Math.round((k * (points.length - 1)) / (limit - 1))]);
+    }
+    return kept;
+  }
+
+  // A canvas of `size` pixels in `element`, and its context in pixels.
+  function layer(element, size) {
+    const canvas = document.createElement("canvas");
+    const ratio = window.devicePixelRatio || 1;
+    canvas.width = canvas.height = Math.round(size * ratio);
+    canvas.style.width = canvas.style.height = `${size}px`;
+    element.appendChild(canvas);
+    const context = canvas.getContext("2d");
+    context.scale(ratio, ratio);
+    context.lineCap = "round";
+    context.lineJoin = "round";
+    context.strokeStyle = kInk;
+    context.lineWidth = Math.max(6, size / 36);
+    return { canvas, context };
+  }
+
+  // A pad of `size` pixels in `element`. onChange(strokes) runs after each
+  // stroke, undo and clear, with the strokes (each a list of {x, y}) then on
+  // the pad. `undo()` takes back the last stroke, `clear()` all of them,
+  // `stop()` ends the pad for good.
+  function create(element, { size, onChange }) {
+    // The grid and the strokes written lie below; the stroke being written
+    // is drawn whole above them, once a frame.
+    const { context } = layer(element, size);
+    const { canvas, context: writingContext } = layer(element, size);
+
+    const strokes = [];
+    let writing = null; // { pointerId, points } while a stroke is being written
+    let drawPending = false;
+    let stopped = false;
+
+    function gridLine(x1, y1, x2, y2, dashed) {
+      context.save();
+      context.strokeStyle = kGrid;
+      context.lineWidth = dashed ? 1 : 2;
+      context.setLineDash(dashed ? [6, 5] : []);
+      context.beginPath();
+      context.moveTo(x1, y1);
+      context.lineTo(x2, y2);
+      context.stroke();
+      context.restore();
+    }
+
+    function drawStroke(target, points) {
+      target.beginPath();
+      target.moveTo(points[0].x, points[0].y);
+      // A dot is a line of no length, which the round caps draw.
+      for (let k = Math.min(1, points.length - 1); k < points.length; ++k) {
+        target.lineTo(points[k].x, points[k].y);
+      }
+      target.stroke();
+    }
+
+    function drawWriting() {
+      drawPending = false;
+      writingContext.clearRect(0, 0, size, size);
+      if (writing) drawStroke(writingContext, writing.points);
+    }
+
+    function drawWritingSoon() {
+      if (drawPending) return;
+      drawPending = true;
+      requestAnimationFrame(drawWriting);
+    }
+
+    function redraw() {
+      context.fillStyle = kPaper;
+      context.fillRect(0, 0, size, size);
+      gridLine(1, 1, size - 1, 1); gridLine(size - 1, 1, size - 1, size - 1);
+      gridLine(size - 1, size - 1, 1, size - 1); gridLine(1, size - 1, 1, 1);
+      gridLine(size / 2, 0, size / 2, size, true);
+      gridLine(0, size / 2, size, size / 2, true);
+      strokes.forEach((points) => drawStroke(context, points));
+    }
+
+    function pointOf(event) {
+      const box = canvas.getBoundingClientRect();
+      return { x: Math.round(event.clientX - box.left), y: Math.round(event.clientY - box.top) };
+    }
+
+    function add(point) {
+      const last = writing.points[writing.points.length - 1];
+      if (point.x === last.x && point.y === last.y) return;
+      writing.points.push(point);
+      drawWritingSoon();
+    }
+
+    function changed() {
+      onChange(strokes.map((points) => points.slice()));
+    }
+
+    canvas.addEventListener("pointerdown", (event) => {
+      event.preventDefault();
+      if (stopped || writing || event.button !== 0 || strokes.length >= kMaxStrokes) return;
+      canvas.setPointerCapture(event.pointerId);
+      writing = { pointerId: event.pointerId, points: [pointOf(event)] };
+      drawWritingSoon();
+    });
+
+    canvas.addEventListener("pointermove", (event) => {
+      if (!writing || event.pointerId !== writing.pointerId) return;
+      const coalesced = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+      for (const each of coalesced.length > 0 ? coalesced : [event]) add(pointOf(each));
+    });
+
+    canvas.addEventListener("pointerup", (event) => {
+      if (!writing || event.pointerId !== writing.pointerId) return;
+      add(pointOf(event));
+      strokes.push(thinned(writing.points, kMaxPointsPerStroke));
+      drawStroke(context, strokes[strokes.length - 1]);
+      writing = null;
+      drawWriting();
+      changed();
+    });
+
+    // The system took the pointer away (a gesture, a dialog): the stroke is
+    // not the child's.
+    canvas.addEventListener("pointercancel", (event) => {
+      if (!writing || event.pointerId !== writing.pointerId) return;
+      writing = null;
+      drawWriting();
+    });
+
+    redraw();
+    return {
+      undo() {
+        if (stopped || writing || strokes.length === 0) return;
+        strokes.pop();
+        redraw();
+        changed();
+      },
+      clear() {
+        if (stopped || writing || strokes.length === 0) return;
+        strokes.length = 0;
+        redraw();
+        changed();
+      },
+      stop() { stopped = true; writing = null; },
+    };
+  }
+
+  return { create, thinned, kMaxStrokes, kMaxPointsPerStroke };
+})();
