@@ -42,13 +42,13 @@ QByteArray JudgementFor(const QUrlQuery& query) {
   const QList<uint> character =
       query.queryItemValue(QStringLiteral("c"), QUrl::FullyDecoded).toUcs4();
   bool isNumber = false;
-  const int stroke = query.queryItemValue(QStringLiteral("stroke")).toInt(&isNumber);
+  const int stroke = query.queryItemValue(QStringLiteral("stroke"), QUrl::FullyDecoded).toInt(&isNumber);
   const QByteArray inkText = query.queryItemValue(QStringLiteral("ink"), QUrl::FullyDecoded).toLatin1();
   if (character.size() != 1 || !isNumber || stroke < 0) return Answer(kUnlike);
   const std::optional<Ink> ink = ParseInk(
       std::string_view(inkText.constData(), static_cast<std::size_t>(inkText.size())));
   if (!ink || ink->size() != 1) return Answer(kUnlike);
-  const QString shiftText = query.queryItemValue(QStringLiteral("shift"));
+  const QString shiftText = query.queryItemValue(QStringLiteral("shift"), QUrl::FullyDecoded);
   const std::optional<InkPoint> shift =
       shiftText.isEmpty() ? InkPoint{0, 0} : ShiftFrom(shiftText);
   if (!shift) return Answer(kUnlike);

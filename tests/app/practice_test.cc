@@ -1,0 +1,216 @@
+// 写一写 in the real window on the X display, with the sites out of reach:
+// the child writes with the pointer, dragged by xdotool along the stroke
+// data's centre lines, and the page counts what the judge accepted.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QRect>
+#include <QString>
+#include <QWebEngineView>
+#include <string>
+#include <vector>
+
+#include "app/characters/stroke_medians.h"
+#include "app/handlers.h"
+#include "app/qt/html_view.h"
+#include "app/qt/qt_toolkit.h"
+#include "app/window_definition.h"
+#include "tests/support/player_view.h"
+#include "tests/support/screen_pointer.h"
+#include "tests/support/wait_for.h"
+
+namespace modian::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+using enum Control;
+
+struct PracticeState {
+  QString state;
+  int strokes = -1;
+  int mistakes = -1;
+};
+
+void PrintTo(const PracticeState& state, std::ostream* out) {
+  *out << state.state.toStdString() << " strokes " << state.strokes << " mistakes "
+       << state.mistakes;
+}
+
+// The practice square as the page laid it out: where it is in the view and
+// how the stroke data's square maps into it, as hanzi-writer places a
+// character of that size.
+struct Square {
+  QRect inView;
+
+  QPoint DataToView(const MedianPoint& point) const {
+    const int side = inView.width();
+    const int padding = qRound(side * 0.06);
+    const double scale = (side - 2.0 * padding) / 1024;
+    return inView.topLeft() + QPoint(qRound(padding + point.x * scale),
+                                     qRound(padding + point.y * scale));
+  }
+};
+
+class PracticeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InstallToolkit(&toolkit_);
+    toolkit_.LoadWindow(MainWindowDefinition());
+    ASSERT_NE(toolkit_.Widget(MainWindow), nullptr);
+  }
+  void TearDown() override { InstallToolkit(nullptr); }
+
+  // Opens the animation panel for `character`, whose movie cannot be had, and
+  // waits for the drawn strokes.
+  void OpenAnimation(const QString& character) {
+    qobject_cast<QLineEdit*>(toolkit_.Widget(编辑框1))->setText(character);
+    OnAnimationClicked();
+    view_ = dynamic_cast<HtmlView*>(toolkit_.Widget(超文本浏览框1));
+    ASSERT_NE(view_, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return State().state == "strokes"; }, 40s)) << State().state.toStdString();
+  }
+
+  QString Run(const QString& script) { return Evaluate(*view_->Engine(), script); }
+
+  PracticeState State() {
+    if (view_ == nullptr || view_->Engine() == nullptr) return {};
+    const QStringList parts =
+        Run("const d = document.body ? document.body.dataset : {};"
+            "[d.state || '', d.practiceStrokes || '-1', d.practiceMistakes || '-1'].join(' ')")
+            .split(' ');
+    if (parts.size() != 3) return {};
+    return {parts[0], parts[1].toInt(), parts[2].toInt()};
+  }
+
+  // Where `selector`'s element lies in the view; empty when there is none or
+  // it is hidden.
+  QRect Place(const QString& selector) {
+    const QStringList parts =
+        Run(QStringLiteral("(() => { const e = document.querySelector('%1');"
+                           " if (!e || !e.offsetParent) return '';"
+                           " const r = e.getBoundingClientRect();"
+                           " return [r.left, r.top, r.width, r.height].map(Math.round).join(' '); })()")
+                .arg(selector))
+            .split(' ');
+    if (parts.size() != 4) return {};
+    return {parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()};
+  }
+
+  QPoint OnScreen(QPoint inView) const { return view_->Engine()->mapToGlobal(inView); }
+
+  // Clicks the button `selector` with the pointer.
+  void Press(const QString& selector) {
+    const QRect button = Place(selector);
+    ASSERT_FALSE(button.isEmpty()) << selector.toStdString();
+    ASSERT_TRUE(ClickAt(OnScreen(button.center())));
+  }
+
+  void StartPractice() {
+    Press(".practise");
+    ASSERT_TRUE(WaitFor([&] { return State().state == "practice"; }, 10s));
+    square_ = {Place("#practice")};
+    ASSERT_FALSE(square_.inView.isEmpty());
+  }
+
+  // Writes `median` (its points in order, or from its end when `backwards`)
+  // and waits until the page has counted it, accepted or missed.
+  void Write(const Median& median, bool backwards = false) {
+    const PracticeState before = State();
+    std::vector<QPoint> path;
+    for (std::size_t k = 0; k < median.size(); ++k) {
+      const MedianPoint& point = median[backwards ? median.size() - 1 - k : k];
+      path.push_back(OnScreen(square_.DataToView(point)));
+    }
+    // A tap is no stroke: a centre line of one point is drawn as a dot.
+    if (path.size() == 1) path.push_back(path.front() + QPoint(1, 1));
+    ASSERT_TRUE(DragThrough(path));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          const PracticeState now = State();
+          return now.strokes != before.strokes || now.mistakes != before.mistakes;
+        },
+        10s))
+        << "the page never judged the stroke";
+  }
+
+  QtToolkit toolkit_;
+  HtmlView* view_ = nullptr;
+  Square square_;
+};
+
+TEST_F(PracticeTest, WritingEveryStrokeRightFinishesWithNoMistake) {
+  OpenAnimation(QStringLiteral("春"));
+  StartPractice();
+  EXPECT_EQ(Place("#practice .outline-stroke").isEmpty(), false) << "描红 shows the outline";
+  const std::vector<Median> medians = StrokeMedians(U'春');
+  for (const Median& median : medians) Write(median);
+  EXPECT_TRUE(WaitFor([&] { return State().state == "practice-done"; }, 5s));
+  const PracticeState done = State();
+  EXPECT_EQ(done.strokes, int(medians.size()));
+  EXPECT_EQ(done.mistakes, 0);
+  EXPECT_TRUE(Run("document.body.innerText").contains("写完了"));
+
+  // 不看字写: the same again without the outline.
+  Press(".from-memory");
+  ASSERT_TRUE(WaitFor([&] { return State().state == "practice"; }, 5s));
+  EXPECT_EQ(State().strokes, 0);
+  EXPECT_EQ(Run("document.querySelectorAll('#practice .outline-stroke').length"), "0");
+}
+
+// 六 begins with a short dot: written from its end it is not drawn, and the
+// square shows where it starts instead.
+TEST_F(PracticeTest, ShortStrokeBackwardsIsRefusedThenWrittenRight) {
+  OpenAnimation(QStringLiteral("六"));
+  StartPractice();
+  const std::vector<Median> medians = StrokeMedians(U'六');
+  Write(medians[0], /*backwards=*/true);
+  EXPECT_EQ(State().strokes, 0);
+  EXPECT_EQ(State().mistakes, 1);
+  EXPECT_EQ(Run("document.querySelectorAll('#practice .inked').length"), "0");
+  EXPECT_EQ(Run("document.querySelectorAll('#practice .hint-direction').length"), "1");
+  Write(medians[0]);
+  EXPECT_EQ(State().strokes, 1);
+  EXPECT_EQ(State().mistakes, 1);
+}
+
+// 十: the down stroke before the across one is refused, three times, and
+// the third time the across stroke is drawn for the child.
+TEST_F(PracticeTest, WrongOrderIsRefusedAndTheThirdMissIsHelped) {
+  OpenAnimation(QStringLiteral("十"));
+  StartPractice();
+  const std::vector<Median> medians = StrokeMedians(U'十');
+  ASSERT_EQ(medians.size(), 2u);
+  Write(medians[1]);
+  EXPECT_EQ(State().strokes, 0);
+  EXPECT_EQ(State().mistakes, 1);
+  Write(medians[1]);
+  EXPECT_EQ(Run("document.querySelectorAll('#practice .hint-stroke').length"), "1")
+      << "the second miss shows the stroke";
+  Write(medians[1]);
+  EXPECT_EQ(State().strokes, 1);
+  EXPECT_EQ(State().mistakes, 3);
+  EXPECT_EQ(Run("document.querySelectorAll('#practice .helped').length"), "1");
+  Write(medians[1]);
+  EXPECT_TRUE(WaitFor([&] { return State().state == "practice-done"; }, 5s));
+  EXPECT_TRUE(Run("document.body.innerText").contains("墨点帮你写"));
+}
+
+TEST_F(PracticeTest, BackToTheStrokeOrderAndClosingThePanel) {
+  OpenAnimation(QStringLiteral("春"));
+  StartPractice();
+  Press(".practice-row .back");
+  EXPECT_TRUE(WaitFor([&] { return State().state == "strokes"; }, 5s));
+  EXPECT_TRUE(Place("#practice").isEmpty());
+  EXPECT_FALSE(Place(".strokes").isEmpty()) << "the drawn strokes are back";
+
+  StartPractice();
+  OnAnimationPanelClosed();
+  EXPECT_TRUE(WaitFor([&] { return Place("#practice").isEmpty(); }, 5s))
+      << "hiding the panel ends the practice";
+  OnAnimationClicked();
+  EXPECT_TRUE(WaitFor([&] { return State().state == "strokes"; }, 40s));
+}
+
+}  // namespace
+}  // namespace modian::test

@@ -1,0 +1,48 @@
+#include "tests/support/screen_pointer.h"
+
+#include <QProcess>
+#include <QStringList>
+
+#include "tests/support/wait_for.h"
+
+namespace modian::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool RunXdotool(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), arguments);
+  if (!xdotool.waitForStarted(5'000)) return false;
+  WaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 30s, 2ms);
+  if (xdotool.state() != QProcess::NotRunning) {
+    xdotool.kill();
+    xdotool.waitForFinished();
+    return false;
+  }
+  return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+QStringList MoveTo(QPoint point) {
+  return {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())};
+}
+
+}  // namespace
+
+bool DragThrough(const std::vector<QPoint>& screenPoints) {
+  if (screenPoints.empty()) return false;
+  QStringList arguments = MoveTo(screenPoints.front());
+  arguments << QStringLiteral("mousedown") << QStringLiteral("1");
+  for (std::size_t k = 1; k < screenPoints.size(); ++k) {
+    // A moment between moves, as a hand takes, so that no move is lost.
+    arguments << MoveTo(screenPoints[k]) << QStringLiteral("sleep") << QStringLiteral("0.01");
+  }
+  arguments << QStringLiteral("mouseup") << QStringLiteral("1");
+  return RunXdotool(arguments);
+}
+
+bool ClickAt(QPoint screenPoint) {
+  return RunXdotool(MoveTo(screenPoint) << QStringLiteral("click") << QStringLiteral("1"));
+}
+
+}  // namespace modian::test
