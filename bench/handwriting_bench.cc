@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,13 @@ Ink Scribble(std::size_t strokes, std::size_t points) {
 
 double Seconds(std::chrono::steady_clock::duration duration) {
   return std::chrono::duration<double>(duration).count();
+}
+
+// Unlike the wall clock, not lengthened by other processes on the machine.
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
 }
 
 // Every sample of one set, each query timed on its own.
@@ -134,7 +142,9 @@ int main(int argc, char** argv) {
   const std::size_t liveBefore = modian::LiveBytes();
   modian::ResetPeakBytes();
   const auto start = std::chrono::steady_clock::now();
+  const double processorStart = modian::ProcessorSeconds();
   const auto found = modian::RecogniseHandwriting(spring);
+  const double firstCallProcessor = modian::ProcessorSeconds() - processorStart;
   const double firstCall =
       modian::Seconds(std::chrono::steady_clock::now() - start);
   const std::size_t peak = modian::PeakBytes() - liveBefore;
@@ -145,9 +155,11 @@ int main(int argc, char** argv) {
   const double secondCall =
       modian::Seconds(std::chrono::steady_clock::now() - again);
 
-  std::printf("first call (builds the templates): %.1f ms; the same ink again: "
-              "%.3f ms; %zu candidates\n",
-              firstCall * 1e3, secondCall * 1e3, found.size());
+  std::printf("first call (builds the templates): %.1f ms (%.1f ms of this "
+              "thread's processor time); the same ink again: %.3f ms; %zu "
+              "candidates\n",
+              firstCall * 1e3, firstCallProcessor * 1e3, secondCall * 1e3,
+              found.size());
   std::printf(
       "templates on the heap: %.2f MiB kept, %.2f MiB at the peak of building; "
       "resident set grew by %.2f MiB\n",

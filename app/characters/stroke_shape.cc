@@ -8,29 +8,48 @@
 
 namespace modian {
 
+namespace {
+
+// Plain sqrt: hypot's care for overflow is not needed for doubles made of
+// floats, and costs more than the rest of resampling.
+template <typename Point>
+double Distance(const Point& from, const Point& to) {
+  const double dx = static_cast<double>(to.x) - from.x;
+  const double dy = static_cast<double>(to.y) - from.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+// Two walks along the line, the first for its length, so that nothing is
+// allocated: the templates resample some 110,000 strokes.
 template <typename Point>
 StrokeShape ResampleStroke(std::span<const Point> points) {
-  std::vector<double> along(points.size(), 0.0);
+  double length = 0;
   for (std::size_t k = 1; k < points.size(); ++k) {
-    along[k] = along[k - 1] +
-               std::hypot(static_cast<double>(points[k].x) - points[k - 1].x,
-                          static_cast<double>(points[k].y) - points[k - 1].y);
+    length += Distance(points[k - 1], points[k]);
   }
-  const double length = along.back();
   StrokeShape shape;
+  if (points.size() == 1 || length == 0) {
+    shape.fill(
+        {static_cast<float>(points[0].x), static_cast<float>(points[0].y)});
+    return shape;
+  }
   std::size_t segment = 0;
+  double segmentStart = 0;
+  double segmentLength = Distance(points[0], points[1]);
   for (std::size_t k = 0; k < kShapePoints; ++k) {
     const double wanted = length * k / (kShapePoints - 1);
-    while (segment + 2 < points.size() && along[segment + 1] < wanted)
+    while (segment + 2 < points.size() &&
+           segmentStart + segmentLength < wanted) {
+      segmentStart += segmentLength;
       ++segment;
-    if (points.size() == 1 || length == 0) {
-      shape[k] = {static_cast<float>(points[0].x),
-                  static_cast<float>(points[0].y)};
-      continue;
+      segmentLength = Distance(points[segment], points[segment + 1]);
     }
-    const double span = along[segment + 1] - along[segment];
     const double t =
-        span > 0 ? std::clamp((wanted - along[segment]) / span, 0.0, 1.0) : 0.0;
+        segmentLength > 0
+            ? std::clamp((wanted - segmentStart) / segmentLength, 0.0, 1.0)
+            : 0.0;
     const auto& from = points[segment];
     const auto& to = points[segment + 1];
     shape[k] = {static_cast<float>(from.x + t * (to.x - from.x)),
@@ -55,8 +74,10 @@ void NormaliseShapes(std::span<StrokeShape> shapes) {
   const double meanX = sumX / count, meanY = sumY / count;
   double spread = 0;
   for (const auto& shape : shapes) {
-    for (const auto& point : shape)
-      spread += std::pow(point.x - meanX, 2) + std::pow(point.y - meanY, 2);
+    for (const auto& point : shape) {
+      const double dx = point.x - meanX, dy = point.y - meanY;
+      spread += dx * dx + dy * dy;
+    }
   }
   const double radius = std::sqrt(spread / count);
   const double scale = radius > 1e-9 ? 1 / radius : 1;
