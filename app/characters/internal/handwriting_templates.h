@@ -39,14 +39,15 @@ class HandwritingTemplates {
   }
 
  private:
-  std::vector<char32_t> characters_;  // ascending
-  std::vector<std::uint32_t>
-      firstStroke_;  // into strokes_; one more than characters_
+  // Ascending.
+  std::vector<char32_t> characters_;
+  // Into strokes_, one a character and one past the last.
+  std::vector<std::uint32_t> firstStroke_;
   std::vector<TemplateStroke> strokes_;
-  std::vector<std::uint32_t>
-      byStrokeCount_;  // positions by stroke count, then code point
-  std::vector<std::uint32_t>
-      firstWithCount_;  // into byStrokeCount_, for k strokes; one past the last
+  // Positions by stroke count, then code point.
+  std::vector<std::uint32_t> byStrokeCount_;
+  // Into byStrokeCount_, the first with k strokes, and one past the last.
+  std::vector<std::uint32_t> firstWithCount_;
 };
 
 // The templates, built on the first call from any thread.
