@@ -19,6 +19,7 @@
 #include "app/qt/html_view.h"
 #include "app/qt/label.h"
 #include "app/qt/lone_picture_style.h"
+#include "app/qt/own_page_escape.h"
 #include "app/qt/strip.h"
 #include "app/qt/termination_signals.h"
 #include "app/qt/text_bridge.h"
@@ -85,6 +86,7 @@ void QtToolkit::LoadWindow(const WindowDefinition& window) {
             area.y() + (area.height() - window.height) / 2);
   drag_ = new WindowDrag(*top);
   top->installEventFilter(drag_);
+  new OwnPageEscape(*top);
 
   for (const ControlDefinition& row : window.controls) BuildControl(row);
 

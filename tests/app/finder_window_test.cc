@@ -1,0 +1,220 @@
+// 查字 in the real window on the X display, with the sites out of reach: the
+// child presses "查字", writes a character on the pad with the pointer
+// (dragged by xdotool along the stroke data's centre lines) or finds it by
+// its radical, and chooses it; the character is then in the field and
+// "字典" shows its entry from the program's own data.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRect>
+#include <QString>
+#include <QWebEngineView>
+#include <vector>
+
+#include "app/characters/stroke_medians.h"
+#include "app/qt/html_view.h"
+#include "app/qt/qt_toolkit.h"
+#include "app/window_definition.h"
+#include "tests/support/page_element.h"
+#include "tests/support/player_view.h"
+#include "tests/support/run_tool.h"
+#include "tests/support/screen_pointer.h"
+#include "tests/support/wait_for.h"
+
+namespace modian::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+using enum Control;
+
+class FinderWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InstallToolkit(&toolkit_);
+    toolkit_.LoadWindow(MainWindowDefinition());
+    ASSERT_NE(toolkit_.Widget(MainWindow), nullptr);
+    Field()->setText(QStringLiteral("一"));
+  }
+  void TearDown() override { InstallToolkit(nullptr); }
+
+  QWidget* Window() const { return toolkit_.Widget(MainWindow); }
+  QLineEdit* Field() const { return qobject_cast<QLineEdit*>(toolkit_.Widget(编辑框1)); }
+  HtmlView* View(Control control) const {
+    return dynamic_cast<HtmlView*>(toolkit_.Widget(control));
+  }
+  QWebEngineView& Finder() const { return *View(超文本浏览框4)->Engine(); }
+
+  // A click with the X pointer at (`x`, `y`) of the window.
+  bool ClickWindow(int x, int y) const { return ClickAt(Window()->mapToGlobal(QPoint(x, y))); }
+
+  // The 查字 page's state: the body's data attribute `name`.
+  QString Data(const QString& name) const {
+    return Evaluate(Finder(),
+                    QStringLiteral("document.body ? document.body.dataset.%1 || '' : ''").arg(name));
+  }
+
+  bool WaitForData(const QString& name, const QString& want) const {
+    return WaitFor([&] { return Data(name) == want; }, 20s);
+  }
+
+  // Presses "查字" and waits for its page.
+  void OpenFinder() {
+    ASSERT_TRUE(ClickWindow(97, 15));
+    ASSERT_TRUE(WaitFor([&] { return View(超文本浏览框4)->Engine() != nullptr; }, 10s));
+    ASSERT_TRUE(WaitForData("tab", "write")) << "the page never showed";
+    EXPECT_EQ(Window()->size(), QSize(500, 520));
+  }
+
+  // Writes the strokes of `character` on the pad along their centre lines,
+  // stretched from the data's square onto the pad, and waits until the page
+  // has taken each.
+  void Write(char32_t character, std::size_t strokes = SIZE_MAX) {
+    const QRect pad = ElementPlace(Finder(), "#pad");
+    ASSERT_FALSE(pad.isEmpty());
+    const std::vector<Median> medians = StrokeMedians(character);
+    ASSERT_FALSE(medians.empty());
+    const int before = Data("strokes").toInt();
+    for (std::size_t k = 0; k < medians.size() && k < strokes; ++k) {
+      std::vector<QPoint> path;
+      for (const MedianPoint& point : medians[k]) {
+        path.push_back(Finder().mapToGlobal(
+            pad.topLeft() + QPoint(point.x * pad.width() / 1024, point.y * pad.height() / 1024)));
+      }
+      if (path.size() == 1) path.push_back(path.front() + QPoint(1, 1));
+      ASSERT_TRUE(DragThrough(path));
+      ASSERT_TRUE(WaitForData("strokes", QString::number(before + int(k) + 1)))
+          << "stroke " << k << " never reached the page";
+    }
+  }
+
+  // Waits for the candidates of all the strokes on the pad.
+  QString Candidates() const {
+    const QString strokes = Data("strokes");
+    WaitForData("answered", strokes);
+    return Data("candidates");
+  }
+
+  // The entry "字典" shows from the program's own data.
+  QString DictionaryEntry() const {
+    QWebEngineView* engine = View(超文本浏览框3)->Engine();
+    if (engine == nullptr) return {};
+    WaitFor([&] { return Evaluate(*engine, "document.body.dataset.state || ''") == "entry"; }, 40s);
+    return Evaluate(*engine, "document.body.innerText");
+  }
+
+  // The dark pixels on the pad's canvas of written strokes.
+  int InkOnPad() const {
+    return Evaluate(Finder(),
+                    "(() => { const c = document.querySelector('#pad canvas');"
+                    " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+                    " let ink = 0; for (let k = 0; k < d.length; k += 4) if (d[k + 1] < 100) ++ink;"
+                    " return ink; })()")
+        .toInt();
+  }
+
+  QtToolkit toolkit_;
+};
+
+TEST_F(FinderWindowTest, WrittenCharacterChosenThenLookedUpInTheDictionary) {
+  OpenFinder();
+  Write(U'春');
+  const QString candidates = Candidates();
+  ASSERT_FALSE(candidates.isEmpty());
+  EXPECT_EQ(candidates.front(), QChar(u'春')) << candidates.toStdString();
+  EXPECT_LE(candidates.size(), 10);
+  EXPECT_EQ(Evaluate(Finder(), "document.querySelectorAll('#candidates button').length"),
+            QString::number(candidates.size()));
+
+  ASSERT_TRUE(ClickElement(Finder(), "#candidates button"));
+  ASSERT_TRUE(WaitFor([&] { return Window()->size() == QSize(145, 210); }, 10s));
+  EXPECT_EQ(Field()->text(), QStringLiteral("春"));
+  EXPECT_EQ(Window()->focusWidget(), Field());
+  EXPECT_FALSE(View(超文本浏览框4)->isVisible());
+
+  ASSERT_TRUE(ClickWindow(118, 179));  // 字典
+  const QString entry = DictionaryEntry();
+  EXPECT_TRUE(entry.contains(QStringLiteral("春"))) << entry.toStdString();
+  EXPECT_TRUE(entry.contains(QStringLiteral("chūn"))) << entry.toStdString();
+}
+
+TEST_F(FinderWindowTest, CharacterFoundByItsRadicalAndRemainingStrokes) {
+  OpenFinder();
+  ASSERT_TRUE(ClickElement(Finder(), ".tab[data-tab='radicals']"));
+  ASSERT_TRUE(WaitForData("radicals", "ready"));
+  const QString water = Evaluate(Finder(), "document.querySelector('[data-radical=\"85\"]').innerText");
+  EXPECT_TRUE(water.startsWith(QStringLiteral("氵"))) << water.toStdString();
+  EXPECT_TRUE(water.contains(QStringLiteral("水"))) << water.toStdString();
+  EXPECT_EQ(Evaluate(Finder(), "document.querySelector('[data-radical=\"85\"]')"
+                               ".closest('section').dataset.group"),
+            "3");
+
+  ASSERT_TRUE(ClickElement(Finder(), "[data-radical='85']"));
+  ASSERT_TRUE(WaitForData("characters", "ready"));
+  EXPECT_EQ(Data("radical"), "85");
+  ASSERT_TRUE(ClickElement(Finder(), "[data-jump='5']"));
+  ASSERT_TRUE(ClickElement(Finder(), "section[data-group='5'] [data-character='河']"));
+  ASSERT_TRUE(WaitFor([&] { return Window()->size() == QSize(145, 210); }, 10s));
+  EXPECT_EQ(Field()->text(), QStringLiteral("河"));
+
+  ASSERT_TRUE(ClickWindow(118, 179));  // 字典
+  const QString entry = DictionaryEntry();
+  EXPECT_TRUE(entry.contains(QStringLiteral("河"))) << entry.toStdString();
+  EXPECT_TRUE(entry.contains(QStringLiteral("hé"))) << entry.toStdString();
+}
+
+TEST_F(FinderWindowTest, TakeBackOneStrokeAndWriteAgain) {
+  OpenFinder();
+  EXPECT_EQ(InkOnPad(), 0);
+  Write(U'春', 3);
+  const QString three = Candidates();
+  const int inkOfThree = InkOnPad();
+  EXPECT_GT(inkOfThree, 0);
+
+  ASSERT_TRUE(ClickElement(Finder(), "#undo"));  // 退一笔
+  ASSERT_TRUE(WaitForData("strokes", "2"));
+  const QString two = Candidates();
+  EXPECT_FALSE(two.isEmpty());
+  EXPECT_NE(two, three);
+  EXPECT_GT(InkOnPad(), 0);
+  EXPECT_LT(InkOnPad(), inkOfThree);
+
+  ASSERT_TRUE(ClickElement(Finder(), "#clear"));  // 重写
+  ASSERT_TRUE(WaitForData("strokes", "0"));
+  EXPECT_EQ(Data("candidates"), "");
+  EXPECT_EQ(Evaluate(Finder(), "document.querySelectorAll('#candidates button').length"), "0");
+  EXPECT_EQ(InkOnPad(), 0);
+
+  // The pad takes writing again.
+  Write(U'一');
+  EXPECT_EQ(Candidates().front(), QChar(u'一'));
+}
+
+TEST_F(FinderWindowTest, CloseButtonReturnsToTheCompactWindowUnchanged) {
+  OpenFinder();
+  Write(U'一');
+  ASSERT_TRUE(ClickWindow(475, 15));  // 关闭
+  ASSERT_TRUE(WaitFor([&] { return Window()->size() == QSize(145, 210); }, 10s));
+  EXPECT_EQ(Field()->text(), QStringLiteral("一"));
+  EXPECT_EQ(Window()->focusWidget(), Field());
+  EXPECT_FALSE(View(超文本浏览框4)->isVisible());
+
+  // Opened again, the page starts afresh.
+  OpenFinder();
+  EXPECT_TRUE(WaitForData("strokes", "0"));
+}
+
+// Esc closes the window, as everywhere, even while the child writes on the
+// page and the page has the keyboard.
+TEST_F(FinderWindowTest, EscapeClosesTheWindowWhileThePanelIsOpen) {
+  OpenFinder();
+  Write(U'一');
+  ASSERT_TRUE(Finder().isAncestorOf(QApplication::focusWidget())) << "the page has no keyboard";
+  const std::string window = std::to_string(Window()->winId());
+  ASSERT_TRUE(RunTool({"xdotool", "windowfocus", "--sync", window, "key", "Escape"}).has_value());
+  EXPECT_TRUE(WaitFor([&] { return Window() == nullptr || !Window()->isVisible(); }, 10s));
+}
+
+}  // namespace
+}  // namespace modian::test
