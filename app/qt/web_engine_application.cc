@@ -3,13 +3,14 @@
 #include <unistd.h>
 
 #include "app/qt/pages/page_scheme.h"
+#include "app/qt/start_up_notices.h"
 #include "app/qt/web_engine_setup.h"
 
 namespace modian {
 
 WebEngineApplication::BeforeApplication::BeforeApplication() {
   PrepareWebEngine(geteuid() == 0);
-  ComposeWindowsForWebViews();
+  if (ComposeWindowsForWebViews()) DropSoftwareCompositionNotices();
   RegisterPageScheme();
 }
 

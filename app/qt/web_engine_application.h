@@ -1,7 +1,7 @@
 // The one start-up order around QApplication, for the program, its test
 // programs and its benchmarks alike: the web engine's settings, the way the
-// views are composed and the player's URL scheme, all before the application
-// exists.
+// views are composed (and the notices it brings dropped) and the player's URL
+// scheme, all before the application exists.
 #pragma once
 
 #include <QApplication>

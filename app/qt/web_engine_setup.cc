@@ -40,10 +40,10 @@ void PrepareWebEngine(bool runningAsRoot) {
   }
 }
 
-void ComposeWindowsForWebViews() {
+bool ComposeWindowsForWebViews() {
   if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
       qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) {
-    return;
+    return false;
   }
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   // Else the engine makes an OpenGL context that nothing draws with, and on
@@ -51,6 +51,7 @@ void ComposeWindowsForWebViews() {
   if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
     qputenv("QT_XCB_GL_INTEGRATION", "none");
   }
+  return true;
 }
 
 }  // namespace modian

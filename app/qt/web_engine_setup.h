@@ -13,9 +13,10 @@ void PrepareWebEngine(bool runningAsRoot);
 // refuses the driver (as for Mesa's llvmpipe), so the views are composed in
 // software: no OpenGL driver is loaded, no copy of each view is kept as a
 // texture (a 1200-pixel view held some 12 MB that way), and the window is not
-// made anew for OpenGL when its first view appears. Qt then says once on
-// start-up that it has no OpenGL context.
-// A QT_QUICK_BACKEND or QSG_RHI_BACKEND in the environment wins.
-void ComposeWindowsForWebViews();
+// made anew for OpenGL when its first view appears. Qt and the engine then
+// each say once on start-up that they have no OpenGL.
+// A QT_QUICK_BACKEND or QSG_RHI_BACKEND in the environment wins: false then,
+// true when the views are composed in software.
+bool ComposeWindowsForWebViews();
 
 }  // namespace modian

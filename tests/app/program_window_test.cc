@@ -1,6 +1,6 @@
 // The real program on the X display that scripts/with-xvfb provides
-// (1920 x 1080): where it appears, what clicks on its buttons do, and how
-// it ends.
+// (1920 x 1080): where it appears, what clicks on its buttons do, what it
+// prints, and how it ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "tests/support/raw_http_server.h"
 #include "tests/support/run_tool.h"
@@ -46,27 +48,28 @@ class ProgramWindowTest : public testing::Test {
 const WindowGeometry kCompact = {611, 419, 145, 210};
 const WindowGeometry kAnimationPanel = {611, 419, 500, 520};
 
+struct Panel {
+  const char* button;
+  int buttonX;        // centre of the push button, in the window
+  WindowGeometry open;
+  int closeX;         // inside the visible part of "关闭"
+};
+const Panel kPanels[] = {
+    {"字典", 118, {611, 419, 610, 420}, 590},
+    {"动画", 72, kAnimationPanel, 475},
+    {"图片", 26, {611, 419, 305, 335}, 280},
+};
+
 TEST_F(ProgramWindowTest, AppearsCompactAtCreationCorner) {
   EXPECT_EQ(program_.Geometry(), kCompact);
 }
 
 TEST_F(ProgramWindowTest, ButtonsOpenPanelsAndCloseReturnsToCompact) {
-  struct Case {
-    const char* button;
-    int buttonX;        // centre of the push button, in the window
-    WindowGeometry open;
-    int closeX;         // inside the visible part of "关闭"
-  };
-  const Case cases[] = {
-      {"字典", 118, {611, 419, 610, 420}, 590},
-      {"动画", 72, kAnimationPanel, 475},
-      {"图片", 26, {611, 419, 305, 335}, 280},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.button);
-    program_.Click(c.buttonX, 179);
-    EXPECT_EQ(program_.WaitForGeometry(c.open), c.open);
-    program_.Click(c.closeX, 15);
+  for (const Panel& panel : kPanels) {
+    SCOPED_TRACE(panel.button);
+    program_.Click(panel.buttonX, 179);
+    EXPECT_EQ(program_.WaitForGeometry(panel.open), panel.open);
+    program_.Click(panel.closeX, 15);
     EXPECT_EQ(program_.WaitForGeometry(kCompact), kCompact);
   }
 }
@@ -162,23 +165,55 @@ TEST(ProgramDownloadTest, EndsAtOnceWithAnAnimationDownloadInFlight) {
   EXPECT_FALSE(program.GroupOutlives(10s));
 }
 
-// The web engine's start-up report and Chromium's log lines
-// ("[pid:tid:time:ERROR:file.cc(12)] ...").
-const char* const kEngineChatter[] = {"qt.webenginecontext", "Init Parameters",
-                                      ":ERROR:", ":WARNING:", ":INFO:"};
-
-TEST_F(ProgramWindowTest, StartsAndEndsWithoutEngineChatter) {
-  // An animation from a host that refuses it: the views have worked.
-  program_.Click(72, 179);
-  ASSERT_EQ(program_.WaitForGeometry(kAnimationPanel), kAnimationPanel);
-  // Time for the engine to say whatever it would about the panel's pages.
-  std::this_thread::sleep_for(3s);
-  program_.Key("Escape");
-  ASSERT_EQ(program_.WaitForExit(30s), 0);
-  const std::string errors = program_.ErrorOutput();
-  for (const char* chatter : kEngineChatter) {
-    EXPECT_EQ(errors.find(chatter), std::string::npos) << chatter << " in:\n" << errors;
+// `output` without the lines that come of where the test runs rather than of
+// the program: as root, Qt finds no runtime folder and the web engine runs
+// without its sandbox.
+std::string WithoutEnvironmentsLines(const std::string& output) {
+  std::istringstream lines(output);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("QStandardPaths: XDG_RUNTIME_DIR not set")) continue;
+    if (geteuid() == 0 && line == "Sandboxing disabled by user.") continue;
+    kept += line + "\n";
   }
+  return kept;
+}
+
+// Started from a terminal, a normal start, a lookup of each kind (the sites
+// refused, so each panel shows the program's own data) and Esc print nothing.
+TEST(ProgramQuietTest, LookupOfEachKindAndEscapePrintNothing) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+  RunningProgram program(MODIAN_PROGRAM);
+  ASSERT_TRUE(program.WaitForWindow(60s));
+  ASSERT_EQ(program.WaitForGeometry(kCompact), kCompact);
+  for (const Panel& panel : kPanels) {
+    SCOPED_TRACE(panel.button);
+    program.Click(panel.buttonX, 179);
+    ASSERT_EQ(program.WaitForGeometry(panel.open), panel.open);
+    // Time for the panel's pages to load, draw and play, and for the engine
+    // to say whatever it would about them.
+    std::this_thread::sleep_for(2s);
+    program.Click(panel.closeX, 15);
+    ASSERT_EQ(program.WaitForGeometry(kCompact), kCompact);
+  }
+  program.Key("Escape");
+  ASSERT_EQ(program.WaitForExit(30s), 0);
+  EXPECT_EQ(program.Output(), "");
+  EXPECT_EQ(WithoutEnvironmentsLines(program.ErrorOutput()), "");
+}
+
+// What is dropped is only what the program brings on itself: a warning of
+// Qt's own, from the same start-up, still shows.
+TEST(ProgramQuietTest, RealWarningStillShows) {
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+  RunningProgram program(MODIAN_PROGRAM,
+                         {"QT_SCALE_FACTOR_ROUNDING_POLICY=Bogus"});
+  ASSERT_TRUE(program.WaitForWindow(60s));
+  program.Key("Escape");
+  ASSERT_EQ(program.WaitForExit(30s), 0);
+  EXPECT_EQ(WithoutEnvironmentsLines(program.ErrorOutput()),
+            "Unknown scale factor rounding policy: Bogus. Supported values "
+            "are: Round, Ceil, Floor, RoundPreferFloor, PassThrough.\n");
 }
 
 TEST(ProgramLogTest, LoggingRulesOfTheUsersOwnWin) {

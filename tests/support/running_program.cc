@@ -129,6 +129,10 @@ std::string RunningProgram::NextLine(std::chrono::milliseconds limit) {
   return line;
 }
 
+std::string RunningProgram::Output() const {
+  return ReadWhole(folder_ + "/out");
+}
+
 std::string RunningProgram::ErrorOutput() const {
   return ReadWhole(folder_ + "/err");
 }

@@ -36,6 +36,9 @@ class RunningProgram {
   // The next line the program writes within `limit`, without its newline;
   // what it has written of a line so far when the wait runs out.
   std::string NextLine(std::chrono::milliseconds limit);
+  // What the program has written to its standard output so far, whatever
+  // NextLine has read of it; "" while nothing.
+  std::string Output() const;
   // What the program has written to its standard error so far.
   std::string ErrorOutput() const;
 

@@ -310,6 +310,13 @@ async function warmUp() {
     document.getElementById("stage").appendChild(player);
     await player.ruffle().load({ ...emulatorConfig(), autoplay: "off",
                                  data: kEmptyMovie.slice().buffer });
+    // The instance plays silence through an audio context of its own and
+    // refills each buffer that ends. Removed while it plays, its context is
+    // closed with ends still to report, and each refill then warns on the
+    // console. Suspended first, it stops the sound at once; the ends already
+    // reported are refilled on the next task, before the close.
+    player.ruffle().suspend();
+    await new Promise((resolve) => setTimeout(resolve, 0));
     player.remove();
   } catch (error) {
     console.error("modian player: warming up:", error);
