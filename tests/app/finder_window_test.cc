@@ -164,6 +164,26 @@ TEST_F(FinderWindowTest, CharacterFoundByItsRadicalAndRemainingStrokes) {
   EXPECT_TRUE(entry.contains(QStringLiteral("hé"))) << entry.toStdString();
 }
 
+// 昬 is in no face on the machine (the Kai face lacks it): its button draws
+// it from its strokes, where 春's shows its text.
+TEST_F(FinderWindowTest, CharacterNoFaceHasIsDrawnFromItsStrokes) {
+  OpenFinder();
+  ASSERT_TRUE(ClickElement(Finder(), ".tab[data-tab='radicals']"));
+  ASSERT_TRUE(WaitForData("radicals", "ready"));
+  ASSERT_TRUE(ClickElement(Finder(), "[data-radical='72']"));
+  ASSERT_TRUE(WaitForData("characters", "ready"));
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return Evaluate(Finder(), "document.querySelectorAll("
+                                  "'[data-character=\"昬\"].drawn svg path').length") != "0";
+      },
+      10s));
+  EXPECT_EQ(Evaluate(Finder(), "document.querySelector('[data-character=\"昬\"]').textContent"),
+            QStringLiteral("昬"));
+  EXPECT_EQ(Evaluate(Finder(), "document.querySelectorAll('[data-character=\"春\"] svg').length"),
+            "0");
+}
+
 TEST_F(FinderWindowTest, TakeBackOneStrokeAndWriteAgain) {
   OpenFinder();
   EXPECT_EQ(InkOnPad(), 0);

@@ -69,7 +69,7 @@ function showCandidates() {
     const button = document.createElement("button");
     button.type = "button";
     button.className = "candidate";
-    button.textContent = character;
+    ModianGlyphs.label(button, character, getJson);
     button.addEventListener("click", () => choose(character));
     box.append(button);
   }

@@ -105,7 +105,8 @@ const ModianRadicals = (() => {
       const list = groupedList(
         groups.map((group) => ({ strokes: group.strokes, items: group.characters })),
         (character) => {
-          const button = element("button", "", character);
+          const button = element("button");
+          ModianGlyphs.label(button, character, getJson);
           button.type = "button";
           button.dataset.character = character;
           button.addEventListener("click", () => onChoose(character));
