@@ -180,6 +180,32 @@ TEST_F(AnimationViewTest, ReplayShowsTheFirstFrameAgain) {
   EXPECT_TRUE(WaitFor(showsLastFrame, 10s));
 }
 
+// 写一写 sets the movie aside, paused and silent, for the practice square,
+// and 看笔顺 sets it going again; its row of buttons lies under the movie.
+TEST_F(AnimationViewTest, PracticeSetsTheMovieAside) {
+  ASSERT_TRUE(site_.ok());
+  view_.SetOfflinePage(OfflinePage::kAnimation);
+  view_.SetAddress(AnsiText(site_.url("/Files/WordSwf/first.swf")), QStringLiteral("春"));
+  ASSERT_TRUE(WaitForPlaying());
+  ASSERT_TRUE(WaitFor([&] { return Run("document.querySelectorAll('#controls .practise').length") == "1"; },
+                      10s));
+  const QString bottomOfStage = "String(document.getElementById('stage').getBoundingClientRect().bottom)";
+  const QString topOfRow = "String(document.getElementById('controls').getBoundingClientRect().top)";
+  EXPECT_LE(Run(bottomOfStage).toDouble(), Run(topOfRow).toDouble());
+
+  const QString playing = "String(document.querySelector('#stage > *').ruffle().isPlaying)";
+  Run("document.querySelector('#controls .practise').click()");
+  EXPECT_TRUE(WaitFor([&] { return State() == "practice"; }, 5s));
+  EXPECT_EQ(Run(playing), "false");
+  EXPECT_EQ(Run("String(document.getElementById('practice').getBoundingClientRect().width > 300)"), "true");
+  EXPECT_EQ(Run("String(document.getElementById('stage').hidden)"), "true");
+
+  Run("document.querySelector('.practice-row .back').click()");
+  EXPECT_TRUE(WaitFor([&] { return State() == "playing"; }, 5s));
+  EXPECT_EQ(Run("String(document.getElementById('practice'))"), "null");
+  EXPECT_TRUE(WaitFor([&] { return Run(playing) == "true"; }, 5s));
+}
+
 TEST_F(AnimationViewTest, HiddenPanelRestsAndSoundNeedsNoClick) {
   ASSERT_TRUE(site_.ok());
   Open("first");

@@ -61,14 +61,20 @@ class PracticeTest : public testing::Test {
   }
   void TearDown() override { InstallToolkit(nullptr); }
 
-  // Opens the animation panel for `character`, whose movie cannot be had, and
-  // waits for the drawn strokes.
-  void OpenAnimation(const QString& character) {
+  // Opens the panel of `view` (its opening handler `open`) for `character`,
+  // whose site cannot be had, and waits for the page to show `wantState`.
+  void Open(void (*open)(), Control view, const QString& character, const QString& wantState) {
     qobject_cast<QLineEdit*>(toolkit_.Widget(编辑框1))->setText(character);
-    OnAnimationClicked();
-    view_ = dynamic_cast<HtmlView*>(toolkit_.Widget(超文本浏览框1));
+    open();
+    view_ = dynamic_cast<HtmlView*>(toolkit_.Widget(view));
     ASSERT_NE(view_, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return State().state == "strokes"; }, 40s)) << State().state.toStdString();
+    ASSERT_TRUE(WaitFor([&] { return State().state == wantState; }, 40s))
+        << State().state.toStdString();
+  }
+
+  // The animation panel's strokes, drawn from the program's data.
+  void OpenAnimation(const QString& character) {
+    Open(OnAnimationClicked, 超文本浏览框1, character, "strokes");
   }
 
   QString Run(const QString& script) { return Evaluate(*view_->Engine(), script); }
@@ -76,8 +82,8 @@ class PracticeTest : public testing::Test {
   PracticeState State() {
     if (view_ == nullptr || view_->Engine() == nullptr) return {};
     const QStringList parts =
-        Run("const d = document.body ? document.body.dataset : {};"
-            "[d.state || '', d.practiceStrokes || '-1', d.practiceMistakes || '-1'].join(' ')")
+        Run("(d => [d.state || '', d.practiceStrokes || '-1', d.practiceMistakes || '-1']"
+            ".join(' '))(document.body ? document.body.dataset : {})")
             .split(' ');
     if (parts.size() != 3) return {};
     return {parts[0], parts[1].toInt(), parts[2].toInt()};
@@ -142,8 +148,10 @@ class PracticeTest : public testing::Test {
 TEST_F(PracticeTest, WritingEveryStrokeRightFinishesWithNoMistake) {
   OpenAnimation(QStringLiteral("春"));
   StartPractice();
-  EXPECT_EQ(Place("#practice .outline-stroke").isEmpty(), false) << "描红 shows the outline";
   const std::vector<Median> medians = StrokeMedians(U'春');
+  EXPECT_EQ(Run("document.querySelectorAll('#practice .outline-stroke').length").toInt(),
+            int(medians.size()))
+      << "描红 shows the outline";
   for (const Median& median : medians) Write(median);
   EXPECT_TRUE(WaitFor([&] { return State().state == "practice-done"; }, 5s));
   const PracticeState done = State();
@@ -211,6 +219,41 @@ TEST_F(PracticeTest, BackToTheStrokeOrderAndClosingThePanel) {
   OnAnimationClicked();
   EXPECT_TRUE(WaitFor([&] { return State().state == "strokes"; }, 40s));
 }
+
+struct OfferCase {
+  const char* name;
+  void (*open)();
+  Control view;
+  const char16_t* character;
+  const char* state;
+  bool offered;
+};
+
+class PracticeOfferTest : public PracticeTest, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(PracticeOfferTest, OffersWritingWhereTheStrokesAreDrawn) {
+  const OfferCase& row = GetParam();
+  Open(row.open, row.view, QString::fromUtf16(row.character), row.state);
+  EXPECT_EQ(Run("document.querySelectorAll('.practise').length"), row.offered ? "1" : "0");
+  if (!row.offered) return;
+  StartPractice();
+  const QRect shown = view_->ShownArea();
+  EXPECT_TRUE(shown.contains(square_.inView)) << "the square lies where the window shows it";
+  EXPECT_TRUE(shown.contains(Place(".practice-row .back")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, PracticeOfferTest,
+    testing::Values(
+        OfferCase{"DictionaryEntry", OnDictionaryClicked, 超文本浏览框3, u"春", "entry", true},
+        OfferCase{"AnimationStrokes", OnAnimationClicked, 超文本浏览框1, u"永", "strokes", true},
+        // The picture's view takes no clicks.
+        OfferCase{"Picture", OnPictureClicked, 超文本浏览框2, u"春", "strokes", false},
+        // 齉 has no stroke data.
+        OfferCase{"NoStrokeData", OnAnimationClicked, 超文本浏览框1, u"齉", "failed", false},
+        OfferCase{"EntryWithoutStrokes", OnDictionaryClicked, 超文本浏览框3, u"齉", "entry-without-strokes",
+                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace modian::test

@@ -27,18 +27,25 @@ QStringList MoveTo(QPoint point) {
   return {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())};
 }
 
-}  // namespace
-
-bool DragThrough(const std::vector<QPoint>& screenPoints) {
-  if (screenPoints.empty()) return false;
+QStringList PressingThrough(const std::vector<QPoint>& screenPoints) {
   QStringList arguments = MoveTo(screenPoints.front());
   arguments << QStringLiteral("mousedown") << QStringLiteral("1");
   for (std::size_t k = 1; k < screenPoints.size(); ++k) {
     // A moment between moves, as a hand takes, so that no move is lost.
     arguments << MoveTo(screenPoints[k]) << QStringLiteral("sleep") << QStringLiteral("0.01");
   }
-  arguments << QStringLiteral("mouseup") << QStringLiteral("1");
-  return RunXdotool(arguments);
+  return arguments;
+}
+
+}  // namespace
+
+bool PressThrough(const std::vector<QPoint>& screenPoints) {
+  return !screenPoints.empty() && RunXdotool(PressingThrough(screenPoints));
+}
+
+bool DragThrough(const std::vector<QPoint>& screenPoints) {
+  return !screenPoints.empty() &&
+         RunXdotool(PressingThrough(screenPoints) << QStringLiteral("mouseup") << QStringLiteral("1"));
 }
 
 bool ClickAt(QPoint screenPoint) {

@@ -12,6 +12,10 @@ namespace modian::test {
 // others and releases it at the last; true when xdotool did all of it.
 bool DragThrough(const std::vector<QPoint>& screenPoints);
 
+// Presses the left button at the first of `screenPoints` and moves through
+// the others, holding it; true when xdotool did all of it.
+bool PressThrough(const std::vector<QPoint>& screenPoints);
+
 // A left click at `screenPoint`; true when xdotool did it.
 bool ClickAt(QPoint screenPoint);
 

@@ -87,6 +87,7 @@ const ModianPractice = (() => {
     square.id = "practice";
     square.className = "strokes practice";
     square.style.width = square.style.height = `${size}px`;
+    square.style.setProperty("--side", `${size}px`);
     square.appendChild(ModianStrokes.riceGrid(size));
     const svg = svgElement("svg", { width: size, height: size, class: "writer" });
     // The stroke data's y grows upwards from 900 units below the top.
