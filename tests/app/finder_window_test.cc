@@ -211,6 +211,34 @@ TEST_F(FinderWindowTest, TakeBackOneStrokeAndWriteAgain) {
   EXPECT_EQ(Candidates().front(), QChar(u'一'));
 }
 
+// Odd writing gets an answer, candidates or none: a dot, and a scribble up to
+// the 64 strokes the program takes, after which the pad takes no more. A
+// stroke of any length reaches the program thinned to 512 points.
+TEST_F(FinderWindowTest, DotScribbleAndLongStrokeStayWithinWhatTheProgramTakes) {
+  OpenFinder();
+  const QRect pad = ElementPlace(Finder(), "#pad");
+  ASSERT_FALSE(pad.isEmpty());
+  ASSERT_TRUE(ClickAt(Finder().mapToGlobal(pad.center())));
+  ASSERT_TRUE(WaitForData("strokes", "1"));
+  EXPECT_TRUE(WaitForData("answered", "1"));
+
+  for (int k = 1; k <= 64; ++k) {
+    const QPoint from = pad.topLeft() + QPoint(20 + k * 37 % 280, 20 + k * 53 % 280);
+    const QPoint to = pad.topLeft() + QPoint(20 + k * 71 % 280, 20 + k * 29 % 280);
+    ASSERT_TRUE(DragThrough({Finder().mapToGlobal(from), Finder().mapToGlobal(to)}));
+    if (k < 64) ASSERT_TRUE(WaitForData("strokes", QString::number(k + 1)));
+  }
+  WaitFor([] { return false; }, 1s);
+  EXPECT_EQ(Data("strokes"), "64");
+  EXPECT_TRUE(WaitForData("answered", "64"));
+
+  EXPECT_EQ(Evaluate(Finder(),
+                     "(() => { const stroke = Array.from({length: 10000}, (_, k) => ({x: k, y: 0}));"
+                     " const kept = ModianPad.thinned(stroke, 512);"
+                     " return [kept.length, kept[0].x, kept[511].x].join(' '); })()"),
+            "512 0 9999");
+}
+
 TEST_F(FinderWindowTest, CloseButtonReturnsToTheCompactWindowUnchanged) {
   OpenFinder();
   Write(U'一');
