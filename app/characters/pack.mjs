@@ -4,26 +4,15 @@
 // of hanzi-writer-data as minified JSON, deflated one record at a time.
 //
 // node pack.mjs --strokes DIR --unicode DIR --bzcat PATH --output FILE
-import { parseArgs } from 'node:util';
 import { deflateSync } from 'node:zlib';
 
-import { byte, strokeRecords, u32, writePackedFile } from './packed_file.mjs';
+import { byte, packingArguments, strokeRecords, u32, writePackedFile } from './packed_file.mjs';
 import { radicalStroke, readRadicals, unihanRows } from './unihan.mjs';
 
 const MAGIC = 'MDCH';
 const VERSION = 1;
 
-const { values: args } = parseArgs({
-  options: {
-    strokes: { type: 'string' },
-    unicode: { type: 'string' },
-    bzcat: { type: 'string' },
-    output: { type: 'string' },
-  },
-});
-for (const name of ['strokes', 'unicode', 'bzcat', 'output']) {
-  if (!args[name]) throw new Error(`pack.mjs: --${name} is missing`);
-}
+const args = packingArguments('pack.mjs', ['strokes', 'unicode', 'bzcat', 'output']);
 const unihan = { unicodeDir: args.unicode, bzcat: args.bzcat };
 
 const codePointOf = (text) => parseInt(text.replace(/^U\+/, '').replace(/<.*$/, ''), 16);

@@ -2,9 +2,7 @@
 // in the format described in internal/stroke_medians_blob.h.
 //
 // node pack_medians.mjs --strokes DIR --output FILE
-import { parseArgs } from 'node:util';
-
-import { byte, strokeRecords, writePackedFile } from './packed_file.mjs';
+import { byte, packingArguments, strokeRecords, writePackedFile } from './packed_file.mjs';
 
 const MAGIC = 'MDSM';
 const VERSION = 1;
@@ -12,12 +10,7 @@ const VERSION = 1;
 const TOP = 900;
 const SIDE = 1024;
 
-const { values: args } = parseArgs({
-  options: { strokes: { type: 'string' }, output: { type: 'string' } },
-});
-for (const name of ['strokes', 'output']) {
-  if (!args[name]) throw new Error(`pack_medians.mjs: --${name} is missing`);
-}
+const args = packingArguments('pack_medians.mjs', ['strokes', 'output']);
 
 const coordinate = (value) => Math.min(SIDE, Math.max(0, Math.round(value)));
 

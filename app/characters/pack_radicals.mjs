@@ -5,23 +5,10 @@
 // strokes (kRSUnicode) and GB 2312 code (kGB0).
 //
 // node pack_radicals.mjs --strokes DIR --unicode DIR --bzcat PATH --output FILE
-import { renameSync, writeFileSync } from 'node:fs';
-import { parseArgs } from 'node:util';
-
-import { strokeRecords } from './packed_file.mjs';
+import { packingArguments, strokeRecords, writeWhole } from './packed_file.mjs';
 import { radicalStroke, readRadicals, unihanRows } from './unihan.mjs';
 
-const { values: args } = parseArgs({
-  options: {
-    strokes: { type: 'string' },
-    unicode: { type: 'string' },
-    bzcat: { type: 'string' },
-    output: { type: 'string' },
-  },
-});
-for (const name of ['strokes', 'unicode', 'bzcat', 'output']) {
-  if (!args[name]) throw new Error(`pack_radicals.mjs: --${name} is missing`);
-}
+const args = packingArguments('pack_radicals.mjs', ['strokes', 'unicode', 'bzcat', 'output']);
 const unihan = { unicodeDir: args.unicode, bzcat: args.bzcat };
 
 const bundled = new Set([...strokeRecords(args.strokes)].map(({ codePoint }) => codePoint));
@@ -52,7 +39,4 @@ for (const [codePoint, { number, remaining }] of [...radicalStrokes].sort(([a], 
   lines.push(['C', String.fromCodePoint(codePoint), number, remaining, gbCodes.get(codePoint) ?? '']);
 }
 
-// Written aside and renamed, so a failed run leaves no half file for the build.
-const partial = `${args.output}.partial`;
-writeFileSync(partial, lines.map((fields) => `${fields.join('\t')}\n`).join(''));
-renameSync(partial, args.output);
+writeWhole(args.output, lines.map((fields) => `${fields.join('\t')}\n`).join(''));

@@ -1,11 +1,23 @@
-// What the packing scripts share: hanzi-writer-data's records, and the file
-// layout that internal/packed_index.h reads (a header, an index by code
-// point, then the records).
+// What the packing scripts share: their command line, hanzi-writer-data's
+// records, the file layout that internal/packed_index.h reads (a header, an
+// index by code point, then the records), and writing a file whole.
 import { readFileSync, readdirSync, renameSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { parseArgs } from 'node:util';
 
 const HEADER_BYTES = 12;
 const INDEX_ENTRY_BYTES = 8;
+
+// The values of the command line's options --NAME, one for each of `names`;
+// throws, naming `script`, when one is missing.
+export function packingArguments(script, names) {
+  const options = Object.fromEntries(names.map((name) => [name, { type: 'string' }]));
+  const { values } = parseArgs({ options });
+  for (const name of names) {
+    if (!values[name]) throw new Error(`${script}: --${name} is missing`);
+  }
+  return values;
+}
 
 export const byte = (value, what) => {
   if (!Number.isInteger(value) || value < 0 || value > 0xff) {
@@ -33,8 +45,7 @@ export function* strokeRecords(directory) {
 }
 
 // Writes `records` (a Map from code point to Buffer) to `output`, ascending
-// by code point. Written aside and renamed, so a failed run leaves no half
-// file for the build.
+// by code point, whole.
 export function writePackedFile(output, magic, version, records) {
   const codePoints = [...records.keys()].sort((a, b) => a - b);
   const header = Buffer.alloc(HEADER_BYTES);
@@ -50,7 +61,13 @@ export function writePackedFile(output, magic, version, records) {
   });
   index.writeUInt32LE(offset, codePoints.length * INDEX_ENTRY_BYTES);
 
+  writeWhole(output, Buffer.concat([header, index, ...codePoints.map((c) => records.get(c))]));
+}
+
+// Writes `data` to `output` aside and renames it, so that a failed run leaves
+// no half file for the build.
+export function writeWhole(output, data) {
   const partial = `${output}.partial`;
-  writeFileSync(partial, Buffer.concat([header, index, ...codePoints.map((c) => records.get(c))]));
+  writeFileSync(partial, data);
   renameSync(partial, output);
 }

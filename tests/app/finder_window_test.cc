@@ -67,6 +67,15 @@ class FinderWindowTest : public testing::Test {
     EXPECT_EQ(Window()->size(), QSize(500, 520));
   }
 
+  // Opens the tab 部首, then the characters of the radical numbered `number`.
+  void OpenRadical(const QString& number) {
+    ASSERT_TRUE(ClickElement(Finder(), ".tab[data-tab='radicals']"));
+    ASSERT_TRUE(WaitForData("radicals", "ready"));
+    ASSERT_TRUE(ClickElement(Finder(), QStringLiteral("[data-radical='%1']").arg(number)));
+    ASSERT_TRUE(WaitForData("characters", "ready"));
+    EXPECT_EQ(Data("radical"), number);
+  }
+
   // Writes the strokes of `character` on the pad along their centre lines,
   // stretched from the data's square onto the pad, and waits until the page
   // has taken each.
@@ -150,9 +159,7 @@ TEST_F(FinderWindowTest, CharacterFoundByItsRadicalAndRemainingStrokes) {
                                ".closest('section').dataset.group"),
             "3");
 
-  ASSERT_TRUE(ClickElement(Finder(), "[data-radical='85']"));
-  ASSERT_TRUE(WaitForData("characters", "ready"));
-  EXPECT_EQ(Data("radical"), "85");
+  OpenRadical("85");
   ASSERT_TRUE(ClickElement(Finder(), "[data-jump='5']"));
   ASSERT_TRUE(ClickElement(Finder(), "section[data-group='5'] [data-character='河']"));
   ASSERT_TRUE(WaitFor([&] { return Window()->size() == QSize(145, 210); }, 10s));
@@ -168,10 +175,7 @@ TEST_F(FinderWindowTest, CharacterFoundByItsRadicalAndRemainingStrokes) {
 // it from its strokes, where 春's shows its text.
 TEST_F(FinderWindowTest, CharacterNoFaceHasIsDrawnFromItsStrokes) {
   OpenFinder();
-  ASSERT_TRUE(ClickElement(Finder(), ".tab[data-tab='radicals']"));
-  ASSERT_TRUE(WaitForData("radicals", "ready"));
-  ASSERT_TRUE(ClickElement(Finder(), "[data-radical='72']"));
-  ASSERT_TRUE(WaitForData("characters", "ready"));
+  OpenRadical("72");
   EXPECT_TRUE(WaitFor(
       [&] {
         return Evaluate(Finder(), "document.querySelectorAll("
