@@ -105,12 +105,23 @@ class FinderWindowTest : public testing::Test {
     return Data("candidates");
   }
 
-  // The entry "字典" shows from the program's own data.
-  QString DictionaryEntry() const {
-    QWebEngineView* engine = View(超文本浏览框3)->Engine();
-    if (engine == nullptr) return {};
-    WaitFor([&] { return Evaluate(*engine, "document.body.dataset.state || ''") == "entry"; }, 40s);
-    return Evaluate(*engine, "document.body.innerText");
+  // Once `character` has been chosen: the compact window with the character
+  // in the field, and "字典" showing its entry, with `reading`, from the
+  // program's own data.
+  void ExpectChosenAndLookedUp(const QString& character, const QString& reading) {
+    ASSERT_TRUE(WaitFor([&] { return Window()->size() == QSize(145, 210); }, 10s));
+    EXPECT_EQ(Field()->text(), character);
+    EXPECT_EQ(Window()->focusWidget(), Field());
+    EXPECT_FALSE(View(超文本浏览框4)->isVisible());
+
+    ASSERT_TRUE(ClickWindow(118, 179));  // 字典
+    ASSERT_TRUE(WaitFor([&] { return View(超文本浏览框3)->Engine() != nullptr; }, 10s));
+    QWebEngineView& dictionary = *View(超文本浏览框3)->Engine();
+    WaitFor([&] { return Evaluate(dictionary, "document.body.dataset.state || ''") == "entry"; },
+            40s);
+    const QString entry = Evaluate(dictionary, "document.body.innerText");
+    EXPECT_TRUE(entry.contains(character)) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(reading)) << entry.toStdString();
   }
 
   // The dark pixels on the pad's canvas of written strokes.
@@ -137,15 +148,7 @@ TEST_F(FinderWindowTest, WrittenCharacterChosenThenLookedUpInTheDictionary) {
             QString::number(candidates.size()));
 
   ASSERT_TRUE(ClickElement(Finder(), "#candidates button"));
-  ASSERT_TRUE(WaitFor([&] { return Window()->size() == QSize(145, 210); }, 10s));
-  EXPECT_EQ(Field()->text(), QStringLiteral("春"));
-  EXPECT_EQ(Window()->focusWidget(), Field());
-  EXPECT_FALSE(View(超文本浏览框4)->isVisible());
-
-  ASSERT_TRUE(ClickWindow(118, 179));  // 字典
-  const QString entry = DictionaryEntry();
-  EXPECT_TRUE(entry.contains(QStringLiteral("春"))) << entry.toStdString();
-  EXPECT_TRUE(entry.contains(QStringLiteral("chūn"))) << entry.toStdString();
+  ExpectChosenAndLookedUp(QStringLiteral("春"), QStringLiteral("chūn"));
 }
 
 TEST_F(FinderWindowTest, CharacterFoundByItsRadicalAndRemainingStrokes) {
@@ -162,13 +165,7 @@ TEST_F(FinderWindowTest, CharacterFoundByItsRadicalAndRemainingStrokes) {
   OpenRadical("85");
   ASSERT_TRUE(ClickElement(Finder(), "[data-jump='5']"));
   ASSERT_TRUE(ClickElement(Finder(), "section[data-group='5'] [data-character='河']"));
-  ASSERT_TRUE(WaitFor([&] { return Window()->size() == QSize(145, 210); }, 10s));
-  EXPECT_EQ(Field()->text(), QStringLiteral("河"));
-
-  ASSERT_TRUE(ClickWindow(118, 179));  // 字典
-  const QString entry = DictionaryEntry();
-  EXPECT_TRUE(entry.contains(QStringLiteral("河"))) << entry.toStdString();
-  EXPECT_TRUE(entry.contains(QStringLiteral("hé"))) << entry.toStdString();
+  ExpectChosenAndLookedUp(QStringLiteral("河"), QStringLiteral("hé"));
 }
 
 // 昬 is in no face on the machine (the Kai face lacks it): its button draws
