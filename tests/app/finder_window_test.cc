@@ -235,7 +235,7 @@ TEST_F(FinderWindowTest, DotScribbleAndLongStrokeStayWithinWhatTheProgramTakes) 
 
   EXPECT_EQ(Evaluate(Finder(),
                      "(() => { const stroke = Array.from({length: 10000}, (_, k) => ({x: k, y: 0}));"
-                     " const kept = ModianPad.thinned(stroke, 512);"
+                     " const kept = ModianInk.capped(stroke);"
                      " return [kept.length, kept[0].x, kept[511].x].join(' '); })()"),
             "512 0 9999");
 }

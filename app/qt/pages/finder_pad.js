@@ -6,23 +6,9 @@
 
 const ModianPad = (() => {
 
-  // What the program takes at most (app/characters/ink.h).
-  const kMaxStrokes = 64;
-  const kMaxPointsPerStroke = 512;
-
   const kInk = "#222222";
   const kGrid = "#e8a0a0";
   const kPaper = "#fffdf6";
-
-  // `points` thinned evenly to at most `limit`, the first and last kept.
-  function thinned(points, limit) {
-    if (points.length <= limit) return points;
-    const kept = [];
-    for (let k = 0; k < limit; ++k) {
-      kept.push(points[Math.round((k * (points.length - 1)) / (limit - 1))]);
-    }
-    return kept;
-  }
 
   // A canvas of `size` pixels in `element`, and its context in pixels.
   function layer(element, size) {
@@ -117,7 +103,9 @@ const ModianPad = (() => {
 
     canvas.addEventListener("pointerdown", (event) => {
       event.preventDefault();
-      if (stopped || writing || event.button !== 0 || strokes.length >= kMaxStrokes) return;
+      if (stopped || writing || event.button !== 0 || strokes.length >= ModianInk.kMaxStrokes) {
+        return;
+      }
       canvas.setPointerCapture(event.pointerId);
       writing = { pointerId: event.pointerId, points: [pointOf(event)] };
       drawWritingSoon();
@@ -132,7 +120,7 @@ const ModianPad = (() => {
     canvas.addEventListener("pointerup", (event) => {
       if (!writing || event.pointerId !== writing.pointerId) return;
       add(pointOf(event));
-      strokes.push(thinned(writing.points, kMaxPointsPerStroke));
+      strokes.push(ModianInk.capped(writing.points));
       drawStroke(context, strokes[strokes.length - 1]);
       writing = null;
       drawWriting();
@@ -165,5 +153,5 @@ const ModianPad = (() => {
     };
   }
 
-  return { create, thinned, kMaxStrokes, kMaxPointsPerStroke };
+  return { create };
 })();
