@@ -49,15 +49,16 @@ const WindowGeometry kCompact = {611, 419, 145, 210};
 const WindowGeometry kAnimationPanel = {611, 419, 500, 520};
 
 struct Panel {
-  const char* button;
-  int buttonX;        // centre of the push button, in the window
+  const char* opener;
+  int openerX, openerY;  // centre of the push button or label, in the window
   WindowGeometry open;
-  int closeX;         // inside the visible part of "关闭"
+  int closeX;            // inside the visible part of "关闭"
 };
 const Panel kPanels[] = {
-    {"字典", 118, {611, 419, 610, 420}, 590},
-    {"动画", 72, kAnimationPanel, 475},
-    {"图片", 26, {611, 419, 305, 335}, 280},
+    {"字典", 118, 179, {611, 419, 610, 420}, 590},
+    {"动画", 72, 179, kAnimationPanel, 475},
+    {"图片", 26, 179, {611, 419, 305, 335}, 280},
+    {"查字", 97, 15, {611, 419, 500, 520}, 475},
 };
 
 TEST_F(ProgramWindowTest, AppearsCompactAtCreationCorner) {
@@ -66,8 +67,8 @@ TEST_F(ProgramWindowTest, AppearsCompactAtCreationCorner) {
 
 TEST_F(ProgramWindowTest, ButtonsOpenPanelsAndCloseReturnsToCompact) {
   for (const Panel& panel : kPanels) {
-    SCOPED_TRACE(panel.button);
-    program_.Click(panel.buttonX, 179);
+    SCOPED_TRACE(panel.opener);
+    program_.Click(panel.openerX, panel.openerY);
     EXPECT_EQ(program_.WaitForGeometry(panel.open), panel.open);
     program_.Click(panel.closeX, 15);
     EXPECT_EQ(program_.WaitForGeometry(kCompact), kCompact);
@@ -187,8 +188,8 @@ TEST(ProgramQuietTest, LookupOfEachKindAndEscapePrintNothing) {
   ASSERT_TRUE(program.WaitForWindow(60s));
   ASSERT_EQ(program.WaitForGeometry(kCompact), kCompact);
   for (const Panel& panel : kPanels) {
-    SCOPED_TRACE(panel.button);
-    program.Click(panel.buttonX, 179);
+    SCOPED_TRACE(panel.opener);
+    program.Click(panel.openerX, panel.openerY);
     ASSERT_EQ(program.WaitForGeometry(panel.open), panel.open);
     // Time for the panel's pages to load, draw and play, and for the engine
     // to say whatever it would about them.
@@ -224,6 +225,19 @@ TEST(ProgramLogTest, LoggingRulesOfTheUsersOwnWin) {
   ASSERT_NE(program.NextLine(60s), "");
   program.Signal(SIGKILL);
   EXPECT_NE(program.ErrorOutput().find("qt.webenginecontext"), std::string::npos);
+}
+
+// Esc ends the program as everywhere, also once the child has written on the
+// 查字 pad and the page holds the keyboard.
+TEST_F(ProgramWindowTest, EscapeOnTheFinderPadEndsWithZero) {
+  program_.Click(97, 15);
+  ASSERT_EQ(program_.WaitForGeometry(kPanels[3].open), kPanels[3].open);
+  std::this_thread::sleep_for(2s);
+  program_.Click(170, 240);
+  program_.Key("Escape");
+  EXPECT_EQ(program_.WaitForExit(30s), 0);
+  EXPECT_EQ(program_.NextLine(5s), "modian-exit-hook");
+  EXPECT_FALSE(program_.GroupOutlives(10s));
 }
 
 TEST_F(ProgramWindowTest, EscapeEndsWithZeroAndLeavesNothingRunning) {
