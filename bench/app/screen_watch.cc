@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -39,6 +40,16 @@ int RunInWindow(int argc, char** argv) {
   InstallToolkit(nullptr);
   window = nullptr;
   return result;
+}
+
+void ReleasePointerNow() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  // Checked, so that the server has released the button when this returns.
+  std::free(xcb_request_check(
+      connection, xcb_test_fake_input_checked(connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME,
+                                              root, 0, 0, 0)));
+  xcb_disconnect(connection);
 }
 
 bool IsInk(QColor pixel) { return pixel.green() < 110; }

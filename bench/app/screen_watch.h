@@ -21,6 +21,10 @@ using PixelTest = std::function<bool(QColor)>;
 double MillisecondsUntil(const QRect& globalArea, const PixelTest& wanted,
                          const std::function<void()>& begin);
 
+// Releases the left button of the X pointer at once, as a hand lifting the
+// pen, through the XTEST extension from this process.
+void ReleasePointerNow();
+
 // Ink: pixels with little green, such as black and red strokes.
 bool IsInk(QColor pixel);
 

@@ -223,15 +223,16 @@ TEST_F(AnimationViewTest, MarginTakesTheMoviesBackground) {
   ASSERT_TRUE(site_.ok());
   Open("wide");
   ASSERT_TRUE(WaitForPlaying());
-  // A 550 x 400 movie shown whole in the 510 x 530 view leaves bands above
-  // and below it: Flash painted them in the movie's background, not black.
+  // A 550 x 400 movie shown whole in the 510 x 486 stage, the view less the
+  // row of buttons under it, leaves bands above and below it: Flash painted
+  // them in the movie's background, not black.
   WaitFor(
       [&] {
         return NearColour(Picture().pixelColor(255, 40), ToColour(kBackground));
       },
       10s);
   const QImage picture = Picture();
-  for (const QPoint band : {QPoint(255, 40), QPoint(40, 500), QPoint(20, 40)}) {
+  for (const QPoint band : {QPoint(255, 40), QPoint(40, 460), QPoint(20, 40)}) {
     EXPECT_TRUE(NearColour(picture.pixelColor(band), ToColour(kBackground)))
         << band.x() << "," << band.y() << " " << picture.pixelColor(band).name().toStdString();
   }
