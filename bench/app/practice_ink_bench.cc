@@ -22,6 +22,7 @@
 #include "app/qt/pages/page_scheme.h"
 #include "app/qt/qt_toolkit.h"
 #include "bench/app/screen_watch.h"
+#include "tests/support/page_element.h"
 #include "tests/support/player_view.h"
 #include "tests/support/screen_pointer.h"
 #include "tests/support/wait_for.h"
@@ -39,18 +40,6 @@ bool IsStrokeInk(QColor pixel) {
 
 QString State(QWebEngineView& engine) {
   return test::Evaluate(engine, "document.body ? document.body.dataset.state || '' : ''");
-}
-
-// Where `selector` lies in the view, as the page laid it out.
-QRect Place(QWebEngineView& engine, const QString& selector) {
-  const QStringList parts =
-      test::Evaluate(engine, QStringLiteral("(() => { const r = document.querySelector('%1')"
-                                            ".getBoundingClientRect(); return [r.left, r.top,"
-                                            " r.width, r.height].map(Math.round).join(' '); })()")
-                                 .arg(selector))
-          .split(' ');
-  if (parts.size() != 4) return {};
-  return {parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()};
 }
 
 // A stroke as the pointer writes it: its centre line in the square, on the
@@ -133,7 +122,7 @@ void PenUpToStrokeInk(benchmark::State& state) {
     }
     test::Evaluate(engine, "document.querySelector('.practise').click()");
     test::WaitFor([&] { return State(engine) == "practice"; }, 10s);
-    const QRect square = Place(engine, "#practice");
+    const QRect square = test::ElementPlace(engine, "#practice");
     const std::vector<Writing> writings = WritingsOf(U'春', engine, square);
     const std::vector<double> inked = PenUpToInk(writings);
     if (inked.empty() || State(engine) != "practice-done") {

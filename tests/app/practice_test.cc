@@ -15,6 +15,7 @@
 #include "app/qt/html_view.h"
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
+#include "tests/support/page_element.h"
 #include "tests/support/player_view.h"
 #include "tests/support/screen_pointer.h"
 #include "tests/support/wait_for.h"
@@ -89,27 +90,13 @@ class PracticeTest : public testing::Test {
     return {parts[0], parts[1].toInt(), parts[2].toInt()};
   }
 
-  // Where `selector`'s element lies in the view; empty when there is none or
-  // it is hidden.
-  QRect Place(const QString& selector) {
-    const QStringList parts =
-        Run(QStringLiteral("(() => { const e = document.querySelector('%1');"
-                           " if (!e || !e.offsetParent) return '';"
-                           " const r = e.getBoundingClientRect();"
-                           " return [r.left, r.top, r.width, r.height].map(Math.round).join(' '); })()")
-                .arg(selector))
-            .split(' ');
-    if (parts.size() != 4) return {};
-    return {parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt()};
-  }
+  QRect Place(const QString& selector) { return ElementPlace(*view_->Engine(), selector); }
 
   QPoint OnScreen(QPoint inView) const { return view_->Engine()->mapToGlobal(inView); }
 
   // Clicks the button `selector` with the pointer.
   void Press(const QString& selector) {
-    const QRect button = Place(selector);
-    ASSERT_FALSE(button.isEmpty()) << selector.toStdString();
-    ASSERT_TRUE(ClickAt(OnScreen(button.center())));
+    ASSERT_TRUE(ClickElement(*view_->Engine(), selector)) << selector.toStdString();
   }
 
   void StartPractice() {

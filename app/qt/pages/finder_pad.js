@@ -37,7 +37,7 @@ const ModianPad = (() => {
     const { canvas, context: writingContext } = layer(element, size);
 
     const strokes = [];
-    let writing = null; // { pointerId, points } while a stroke is being written
+    let writing = null; // the points of the stroke being written
     let drawPending = false;
     let stopped = false;
 
@@ -66,7 +66,7 @@ const ModianPad = (() => {
     function drawWriting() {
       drawPending = false;
       writingContext.clearRect(0, 0, size, size);
-      if (writing) drawStroke(writingContext, writing.points);
+      if (writing) drawStroke(writingContext, writing);
     }
 
     function drawWritingSoon() {
@@ -85,54 +85,30 @@ const ModianPad = (() => {
       strokes.forEach((points) => drawStroke(context, points));
     }
 
-    function pointOf(event) {
-      const box = canvas.getBoundingClientRect();
-      return { x: Math.round(event.clientX - box.left), y: Math.round(event.clientY - box.top) };
-    }
-
-    function add(point) {
-      const last = writing.points[writing.points.length - 1];
-      if (point.x === last.x && point.y === last.y) return;
-      writing.points.push(point);
-      drawWritingSoon();
-    }
-
     function changed() {
       onChange(strokes.map((points) => points.slice()));
     }
 
-    canvas.addEventListener("pointerdown", (event) => {
-      event.preventDefault();
-      if (stopped || writing || event.button !== 0 || strokes.length >= ModianInk.kMaxStrokes) {
-        return;
-      }
-      canvas.setPointerCapture(event.pointerId);
-      writing = { pointerId: event.pointerId, points: [pointOf(event)] };
-      drawWritingSoon();
-    });
-
-    canvas.addEventListener("pointermove", (event) => {
-      if (!writing || event.pointerId !== writing.pointerId) return;
-      const coalesced = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
-      for (const each of coalesced.length > 0 ? coalesced : [event]) add(pointOf(each));
-    });
-
-    canvas.addEventListener("pointerup", (event) => {
-      if (!writing || event.pointerId !== writing.pointerId) return;
-      add(pointOf(event));
-      strokes.push(ModianInk.capped(writing.points));
-      drawStroke(context, strokes[strokes.length - 1]);
-      writing = null;
-      drawWriting();
-      changed();
-    });
-
-    // The system took the pointer away (a gesture, a dialog): the stroke is
-    // not the child's.
-    canvas.addEventListener("pointercancel", (event) => {
-      if (!writing || event.pointerId !== writing.pointerId) return;
-      writing = null;
-      drawWriting();
+    ModianInk.followPen(canvas, {
+      mayBegin: () => !stopped && strokes.length < ModianInk.kMaxStrokes,
+      onMove: (points) => {
+        writing = points;
+        drawWritingSoon();
+      },
+      onStroke: (points) => {
+        writing = null;
+        if (stopped) return;
+        strokes.push(ModianInk.capped(points));
+        drawStroke(context, strokes[strokes.length - 1]);
+        drawWriting();
+        changed();
+      },
+      // The system took the pointer away (a gesture, a dialog): the stroke
+      // is not the child's.
+      onCancel: () => {
+        writing = null;
+        drawWriting();
+      },
     });
 
     redraw();

@@ -1,7 +1,7 @@
 "use strict";
 
-// The strokes a page hands the program, within what it takes
-// (app/characters/ink.h).
+// The strokes the child writes on a page, followed from the pointer, and
+// handed to the program within what it takes (app/characters/ink.h).
 
 const ModianInk = (() => {
 
@@ -19,5 +19,56 @@ const ModianInk = (() => {
     return kept;
   }
 
-  return { kMaxStrokes, kMaxPointsPerStroke, capped };
+  // Follows the strokes written on `element` with the mouse, a pen or a
+  // finger, one at a time, in the element's pixels ({x, y}, y downwards),
+  // with the coalesced points of a fast move; the view neither scrolls,
+  // zooms nor selects meanwhile. A stroke begins only when `mayBegin()`
+  // says so; `onMove(points)` runs as it grows, `onStroke(points)` when the
+  // pen is lifted, `onCancel()` when the system takes the pointer away.
+  function followPen(element, { mayBegin = () => true, onMove = () => {}, onStroke,
+                                onCancel = () => {} }) {
+    element.style.touchAction = "none";
+    element.style.userSelect = "none";
+    let writing = null; // { pointerId, points } while a stroke is written
+
+    function pointOf(event) {
+      const box = element.getBoundingClientRect();
+      return { x: Math.round(event.clientX - box.left), y: Math.round(event.clientY - box.top) };
+    }
+
+    function add(point) {
+      const last = writing.points[writing.points.length - 1];
+      if (point.x === last.x && point.y === last.y) return;
+      writing.points.push(point);
+    }
+
+    element.addEventListener("pointerdown", (event) => {
+      event.preventDefault();
+      if (writing || event.button !== 0 || !mayBegin()) return;
+      element.setPointerCapture(event.pointerId);
+      writing = { pointerId: event.pointerId, points: [pointOf(event)] };
+      onMove(writing.points);
+    });
+    element.addEventListener("pointermove", (event) => {
+      if (!writing || event.pointerId !== writing.pointerId) return;
+      const coalesced = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+      for (const each of coalesced.length > 0 ? coalesced : [event]) add(pointOf(each));
+      onMove(writing.points);
+    });
+    element.addEventListener("pointerup", (event) => {
+      if (!writing || event.pointerId !== writing.pointerId) return;
+      add(pointOf(event));
+      const { points } = writing;
+      writing = null;
+      onStroke(points);
+    });
+    element.addEventListener("pointercancel", (event) => {
+      if (!writing || event.pointerId !== writing.pointerId) return;
+      writing = null;
+      onCancel();
+    });
+    element.addEventListener("contextmenu", (event) => event.preventDefault());
+  }
+
+  return { kMaxStrokes, kMaxPointsPerStroke, capped, followPen };
 })();

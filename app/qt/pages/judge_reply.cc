@@ -1,6 +1,5 @@
 #include "app/qt/pages/judge_reply.h"
 
-#include <QBuffer>
 #include <QWebEngineUrlRequestJob>
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "app/characters/ink.h"
 #include "app/characters/stroke_judge.h"
 #include "app/characters/stroke_medians.h"
+#include "app/qt/pages/json_reply.h"
 
 namespace modian {
 namespace {
@@ -57,10 +57,7 @@ QByteArray JudgementFor(const QUrlQuery& query) {
 }
 
 void ReplyWithJudgement(QWebEngineUrlRequestJob* job) {
-  auto* buffer = new QBuffer(job);
-  buffer->setData(JudgementFor(QUrlQuery(job->requestUrl())));
-  buffer->open(QIODevice::ReadOnly);
-  job->reply("application/json;charset=utf-8", buffer);
+  ReplyWithJson(JudgementFor(QUrlQuery(job->requestUrl())), job);
 }
 
 }  // namespace modian

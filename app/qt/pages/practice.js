@@ -9,8 +9,6 @@
 const ModianPractice = (() => {
 
   const kSvg = "http://www.w3.org/2000/svg";
-  // A page hands the program at most this many points of one stroke.
-  const kMaxPointsSent = 256;
   const kHintMs = 1600;
   // The third miss on a stroke draws it for the child.
   const kMissesBeforeHelp = 3;
@@ -30,20 +28,10 @@ const ModianPractice = (() => {
     return element;
   }
 
-  // At most `limit` points of `points`, the first and the last kept.
-  function capped(points, limit) {
-    if (points.length <= limit) return points;
-    const kept = [];
-    for (let k = 0; k < limit; ++k) {
-      kept.push(points[Math.round(k * (points.length - 1) / (limit - 1))]);
-    }
-    return kept;
-  }
-
   // The judge's verdict on `points` as stroke `stroke`, with where the
   // child's writing lies so far (`shift`); and where this stroke lies.
   function requestJudgement(character, stroke, points, shift) {
-    const ink = points.map(([x, y]) => `${Math.round(x)},${Math.round(y)}`).join(",");
+    const ink = points.map(({ x, y }) => `${Math.round(x)},${Math.round(y)}`).join(",");
     const query = new URLSearchParams({ c: character, stroke: String(stroke), ink,
                                         shift: shift.map(Math.round).join(",") });
     const refused = { verdict: "unlike", offset: [0, 0] };
@@ -119,12 +107,11 @@ const ModianPractice = (() => {
     let helped = 0;
     let stopped = false;
     let pending = Promise.resolve();
-    let writing = null;
     // The offsets of the strokes the child wrote and the judge accepted.
     let offsets = [];
 
     // The stroke data's units for a point of the square.
-    const toData = (x, y) => [(x - padding) / scale, (y - padding) / scale];
+    const toData = ({ x, y }) => ({ x: (x - padding) / scale, y: (y - padding) / scale });
 
     function setState(state) {
       if (stopped) return;
@@ -237,7 +224,7 @@ const ModianPractice = (() => {
 
     function judge(points) {
       const thisRound = round;
-      const sent = capped(points.map(([x, y]) => toData(x, y)), kMaxPointsSent);
+      const sent = ModianInk.capped(points.map(toData));
       // Strokes are judged in the order they were written.
       pending = pending.then(async () => {
         if (stopped || thisRound !== round || next >= strokeCount) return;
@@ -254,38 +241,18 @@ const ModianPractice = (() => {
       });
     }
 
-    function pointOf(event) {
-      const box = square.getBoundingClientRect();
-      return [event.clientX - box.left, event.clientY - box.top];
-    }
-
-    function drawTrace() {
-      trace.setAttribute("points", writing.points.map((point) => point.join(",")).join(" "));
-    }
-
-    square.addEventListener("pointerdown", (event) => {
-      if (event.button !== 0 || writing || next >= strokeCount) return;
-      event.preventDefault();
-      square.setPointerCapture(event.pointerId);
-      writing = { id: event.pointerId, points: [pointOf(event)] };
-      drawTrace();
-    });
-    square.addEventListener("pointermove", (event) => {
-      if (!writing || event.pointerId !== writing.id) return;
-      const events = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
-      for (const each of events.length ? events : [event]) writing.points.push(pointOf(each));
-      drawTrace();
-    });
-    const endStroke = (event, keep) => {
-      if (!writing || event.pointerId !== writing.id) return;
-      const { points } = writing;
-      writing = null;
-      trace.removeAttribute("points");
-      if (keep) judge(points);
+    const drawTrace = (points) => {
+      trace.setAttribute("points", points.map(({ x, y }) => `${x},${y}`).join(" "));
     };
-    square.addEventListener("pointerup", (event) => endStroke(event, true));
-    square.addEventListener("pointercancel", (event) => endStroke(event, false));
-    square.addEventListener("contextmenu", (event) => event.preventDefault());
+    ModianInk.followPen(square, {
+      mayBegin: () => !stopped && next < strokeCount,
+      onMove: drawTrace,
+      onStroke: (points) => {
+        trace.removeAttribute("points");
+        judge(points);
+      },
+      onCancel: () => trace.removeAttribute("points"),
+    });
 
     const defs = svgElement("defs");
     const arrow = svgElement("marker", { id: "practice-arrow", viewBox: "0 0 10 10", refX: 5, refY: 5,
