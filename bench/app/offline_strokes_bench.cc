@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <cstdlib>
 #include <functional>
 
 #include "app/handlers.h"
@@ -100,9 +99,4 @@ BENCHMARK(ClickToFirstStrokeWarm)
 }  // namespace
 }  // namespace modian
 
-int main(int argc, char** argv) {
-  setenv("MODIAN_DICTIONARY_SEARCH_HOST", "127.0.0.1:9", 1);
-  setenv("MODIAN_DICTIONARY_FILE_HOST", "127.0.0.1:9", 1);
-  setenv("MODIAN_STROKE_ORDER_HOST", "127.0.0.1:9", 1);
-  return modian::bench::RunInWindow(argc, argv);
-}
+int main(int argc, char** argv) { return modian::bench::RunInWindowWithoutSites(argc, argv); }

@@ -13,7 +13,6 @@
 #include <QRect>
 #include <QWebEngineView>
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "app/characters/stroke_medians.h"
@@ -150,9 +149,4 @@ BENCHMARK(PenUpToStrokeInk)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 }  // namespace
 }  // namespace modian
 
-int main(int argc, char** argv) {
-  setenv("MODIAN_DICTIONARY_SEARCH_HOST", "127.0.0.1:9", 1);
-  setenv("MODIAN_DICTIONARY_FILE_HOST", "127.0.0.1:9", 1);
-  setenv("MODIAN_STROKE_ORDER_HOST", "127.0.0.1:9", 1);
-  return modian::bench::RunInWindow(argc, argv);
-}
+int main(int argc, char** argv) { return modian::bench::RunInWindowWithoutSites(argc, argv); }

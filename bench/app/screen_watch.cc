@@ -52,6 +52,15 @@ void ReleasePointerNow() {
   xcb_disconnect(connection);
 }
 
+int RunInWindowWithoutSites(int argc, char** argv) {
+  // Port 9 (discard) refuses every connection on loopback.
+  for (const char* host : {"MODIAN_DICTIONARY_SEARCH_HOST", "MODIAN_DICTIONARY_FILE_HOST",
+                           "MODIAN_STROKE_ORDER_HOST"}) {
+    setenv(host, "127.0.0.1:9", 1);
+  }
+  return RunInWindow(argc, argv);
+}
+
 bool IsInk(QColor pixel) { return pixel.green() < 110; }
 
 void Idle(int milliseconds) {

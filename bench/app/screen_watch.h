@@ -35,6 +35,10 @@ void Idle(int milliseconds);
 // given on the command line against it, and ends it; gives the exit code.
 int RunInWindow(int argc, char** argv);
 
+// RunInWindow with the sites' three hosts refused on loopback, as without
+// the internet.
+int RunInWindowWithoutSites(int argc, char** argv);
+
 // The running window's toolkit, while RunInWindow runs.
 QtToolkit& Window();
 

@@ -18,6 +18,7 @@
 #include "app/window_definition.h"
 #include "tests/support/page_element.h"
 #include "tests/support/player_view.h"
+#include "tests/support/program_window.h"
 #include "tests/support/run_tool.h"
 #include "tests/support/screen_pointer.h"
 #include "tests/support/wait_for.h"
@@ -29,31 +30,21 @@ using namespace std::chrono_literals;
 
 using enum Control;
 
-class FinderWindowTest : public testing::Test {
+class FinderWindowTest : public ProgramWindowTest {
  protected:
   void SetUp() override {
-    InstallToolkit(&toolkit_);
-    toolkit_.LoadWindow(MainWindowDefinition());
-    ASSERT_NE(toolkit_.Widget(MainWindow), nullptr);
+    ProgramWindowTest::SetUp();
     Field()->setText(QStringLiteral("一"));
   }
-  void TearDown() override { InstallToolkit(nullptr); }
 
   QWidget* Window() const { return toolkit_.Widget(MainWindow); }
-  QLineEdit* Field() const { return qobject_cast<QLineEdit*>(toolkit_.Widget(编辑框1)); }
-  HtmlView* View(Control control) const {
-    return dynamic_cast<HtmlView*>(toolkit_.Widget(control));
-  }
   QWebEngineView& Finder() const { return *View(超文本浏览框4)->Engine(); }
 
   // A click with the X pointer at (`x`, `y`) of the window.
   bool ClickWindow(int x, int y) const { return ClickAt(Window()->mapToGlobal(QPoint(x, y))); }
 
   // The 查字 page's state: the body's data attribute `name`.
-  QString Data(const QString& name) const {
-    return Evaluate(Finder(),
-                    QStringLiteral("document.body ? document.body.dataset.%1 || '' : ''").arg(name));
-  }
+  QString Data(const QString& name) const { return PageData(*View(超文本浏览框4), name); }
 
   bool WaitForData(const QString& name, const QString& want) const {
     return WaitFor([&] { return Data(name) == want; }, 20s);
@@ -133,8 +124,6 @@ class FinderWindowTest : public testing::Test {
                     " return ink; })()")
         .toInt();
   }
-
-  QtToolkit toolkit_;
 };
 
 TEST_F(FinderWindowTest, WrittenCharacterChosenThenLookedUpInTheDictionary) {

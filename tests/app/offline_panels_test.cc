@@ -25,6 +25,7 @@
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
 #include "tests/support/player_view.h"
+#include "tests/support/program_window.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/wait_for.h"
 
@@ -76,17 +77,10 @@ struct PanelCase {
 void PrintTo(const PanelCase& row, std::ostream* out) { *out << row.name; }
 
 // The program's window, with its panels opened by their handlers.
-class WindowTest : public testing::Test {
+class WindowTest : public ProgramWindowTest {
  protected:
-  void SetUp() override {
-    InstallToolkit(&toolkit_);
-    toolkit_.LoadWindow(MainWindowDefinition());
-    ASSERT_NE(toolkit_.Widget(MainWindow), nullptr);
-  }
-  void TearDown() override { InstallToolkit(nullptr); }
-
   HtmlView* Open(Panel panel, const QString& character) {
-    qobject_cast<QLineEdit*>(toolkit_.Widget(编辑框1))->setText(character);
+    Field()->setText(character);
     switch (panel) {
       case Panel::kDictionary: OnDictionaryClicked(); return View(超文本浏览框3);
       case Panel::kAnimation: OnAnimationClicked(); return View(超文本浏览框1);
@@ -95,9 +89,6 @@ class WindowTest : public testing::Test {
     return nullptr;
   }
 
-  HtmlView* View(Control control) const {
-    return dynamic_cast<HtmlView*>(toolkit_.Widget(control));
-  }
 
   // Waits for the page to settle on anything but loading.
   static QString SettledState(HtmlView* view) {
@@ -110,8 +101,6 @@ class WindowTest : public testing::Test {
         40s);
     return state;
   }
-
-  QtToolkit toolkit_;
 };
 
 class OfflinePanelTest : public WindowTest,

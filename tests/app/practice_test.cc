@@ -3,7 +3,6 @@
 // data's centre lines, and the page counts what the judge accepted.
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QRect>
 #include <QString>
 #include <QWebEngineView>
@@ -13,10 +12,9 @@
 #include "app/characters/stroke_medians.h"
 #include "app/handlers.h"
 #include "app/qt/html_view.h"
-#include "app/qt/qt_toolkit.h"
-#include "app/window_definition.h"
 #include "tests/support/page_element.h"
 #include "tests/support/player_view.h"
+#include "tests/support/program_window.h"
 #include "tests/support/screen_pointer.h"
 #include "tests/support/wait_for.h"
 
@@ -53,21 +51,14 @@ struct Square {
   }
 };
 
-class PracticeTest : public testing::Test {
+class PracticeTest : public ProgramWindowTest {
  protected:
-  void SetUp() override {
-    InstallToolkit(&toolkit_);
-    toolkit_.LoadWindow(MainWindowDefinition());
-    ASSERT_NE(toolkit_.Widget(MainWindow), nullptr);
-  }
-  void TearDown() override { InstallToolkit(nullptr); }
-
   // Opens the panel of `view` (its opening handler `open`) for `character`,
   // whose site cannot be had, and waits for the page to show `wantState`.
   void Open(void (*open)(), Control view, const QString& character, const QString& wantState) {
-    qobject_cast<QLineEdit*>(toolkit_.Widget(编辑框1))->setText(character);
+    Field()->setText(character);
     open();
-    view_ = dynamic_cast<HtmlView*>(toolkit_.Widget(view));
+    view_ = View(view);
     ASSERT_NE(view_, nullptr);
     ASSERT_TRUE(WaitFor([&] { return State().state == wantState; }, 40s))
         << State().state.toStdString();
@@ -81,13 +72,13 @@ class PracticeTest : public testing::Test {
   QString Run(const QString& script) { return Evaluate(*view_->Engine(), script); }
 
   PracticeState State() {
-    if (view_ == nullptr || view_->Engine() == nullptr) return {};
-    const QStringList parts =
-        Run("(d => [d.state || '', d.practiceStrokes || '-1', d.practiceMistakes || '-1']"
-            ".join(' '))(document.body ? document.body.dataset : {})")
-            .split(' ');
-    if (parts.size() != 3) return {};
-    return {parts[0], parts[1].toInt(), parts[2].toInt()};
+    if (view_ == nullptr) return {};
+    const auto count = [&](const QString& name) {
+      bool isNumber = false;
+      const int value = PageData(*view_, name).toInt(&isNumber);
+      return isNumber ? value : -1;
+    };
+    return {PageData(*view_, "state"), count("practiceStrokes"), count("practiceMistakes")};
   }
 
   QRect Place(const QString& selector) { return ElementPlace(*view_->Engine(), selector); }
@@ -127,7 +118,6 @@ class PracticeTest : public testing::Test {
         << "the page never judged the stroke";
   }
 
-  QtToolkit toolkit_;
   HtmlView* view_ = nullptr;
   Square square_;
 };
