@@ -132,3 +132,6 @@ for (const button of document.querySelectorAll(".tab")) {
   button.addEventListener("click", () => openTab(button.dataset.tab));
 }
 openTab("write");
+// Empty ink has no candidates, but has the program make its templates now,
+// so that the child's first stroke does not wait for them.
+getJson("recognise?ink=").catch(() => {});

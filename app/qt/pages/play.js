@@ -324,10 +324,22 @@ async function warmUp() {
   if (!opening) document.body.dataset.state = "ready";
 }
 
+// A panel shown again hands the page its next movie at once, and that
+// opening shows the stage; the last movie shows again only when none comes.
+const kStageBackMs = 250;
+
 document.addEventListener("visibilitychange", () => {
   // Blanked as well, so that the next opening never shows this movie's last
   // frame while it starts.
-  document.getElementById("stage").style.visibility = document.hidden ? "hidden" : "";
+  const stage = document.getElementById("stage");
+  if (document.hidden) {
+    stage.style.visibility = "hidden";
+  } else {
+    const shownWith = opening;
+    setTimeout(() => {
+      if (opening === shownWith && !document.hidden) stage.style.visibility = "";
+    }, kStageBackMs);
+  }
   if (opening) opening.rest(document.hidden);
 });
 
