@@ -222,15 +222,29 @@ const ModianPractice = (() => {
       setState("practice");
     }
 
+    // The child's stroke stays on the square until its verdict, which then
+    // inks it or takes it away in one frame.
+    let strokesWritten = 0;
+    let traceOf = 0;
+    const clearTrace = (stroke) => {
+      if (traceOf === stroke) trace.removeAttribute("points");
+    };
+
     function judge(points) {
       const thisRound = round;
+      const stroke = ++strokesWritten;
+      traceOf = stroke;
       const sent = ModianInk.capped(points.map(toData));
       // Strokes are judged in the order they were written.
       pending = pending.then(async () => {
-        if (stopped || thisRound !== round || next >= strokeCount) return;
+        if (stopped || thisRound !== round || next >= strokeCount) {
+          clearTrace(stroke);
+          return;
+        }
         const shift = [0, 1].map((axis) => offsets.reduce((sum, offset) => sum + offset[axis], 0) /
                                              Math.max(1, offsets.length));
         const { verdict, offset } = await requestJudgement(entry.character, next, sent, shift);
+        clearTrace(stroke);
         if (stopped || thisRound !== round) return;
         if (verdict === "accepted") {
           offsets.push(offset);
@@ -242,15 +256,13 @@ const ModianPractice = (() => {
     }
 
     const drawTrace = (points) => {
+      traceOf = 0;
       trace.setAttribute("points", points.map(({ x, y }) => `${x},${y}`).join(" "));
     };
     ModianInk.followPen(square, {
       mayBegin: () => !stopped && next < strokeCount,
       onMove: drawTrace,
-      onStroke: (points) => {
-        trace.removeAttribute("points");
-        judge(points);
-      },
+      onStroke: judge,
       onCancel: () => trace.removeAttribute("points"),
     });
 
