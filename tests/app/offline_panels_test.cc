@@ -203,6 +203,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A second opening hands the live player page the next file: the same
 // document, now for the new character, with nothing of the last one left.
+// 昬 is in the stroke data but in no face of the page: the entry draws it
+// from its strokes rather than as an empty box.
+TEST_F(WindowTest, EntryDrawsACharacterNoFaceHasFromItsStrokes) {
+  HtmlView* view = Open(Panel::kDictionary, QStringLiteral("昬"));
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(SettledState(view), "entry");
+  EXPECT_GT(Evaluate(view->Engine(), "document.querySelectorAll('.glyph svg path').length").toInt(), 0);
+  EXPECT_EQ(Evaluate(view->Engine(), "document.querySelector('.glyph').textContent"), "");
+
+  // A character the Kai face has is its own text.
+  Open(Panel::kDictionary, QStringLiteral("春"));
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return Evaluate(view->Engine(), "(e => e ? e.textContent : '')(document.querySelector('.glyph'))") ==
+               "春";
+      },
+      20s));
+  EXPECT_EQ(Evaluate(view->Engine(), "document.querySelectorAll('.glyph svg').length"), "0");
+}
+
 TEST_F(WindowTest, ReopenedAnimationReusesThePlayerForTheNextCharacter) {
   HtmlView* view = Open(Panel::kAnimation, QStringLiteral("春"));
   ASSERT_EQ(SettledState(view), "strokes");

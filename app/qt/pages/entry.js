@@ -19,7 +19,12 @@ function factsColumn(entry) {
   column.className = "facts";
   const glyph = document.createElement("div");
   glyph.className = "glyph";
-  glyph.textContent = entry.character;
+  if (entry.strokeOrder && !ModianGlyphs.shown(entry.character)) {
+    // No face has it: drawn from its strokes instead of an empty box.
+    glyph.appendChild(ModianGlyphs.drawing(entry.strokeOrder));
+  } else {
+    glyph.textContent = entry.character;
+  }
   const readings = document.createElement("p");
   readings.className = "readings";
   readings.textContent = entry.readings.join("  ");

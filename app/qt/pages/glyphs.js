@@ -2,7 +2,7 @@
 
 // The characters that no face of the page has (a few components and rare
 // forms of the stroke data, such as 㐆) drawn from their strokes instead, so
-// that no button of the 查字 page shows an empty box.
+// that no page shows an empty box for them.
 
 const ModianGlyphs = (() => {
 
@@ -36,22 +36,27 @@ const ModianGlyphs = (() => {
     if (shown(character)) return;
     button.classList.add("drawn");
     getJson("character?c=" + encodeURIComponent(character)).then((entry) => {
-      if (!entry || !entry.strokeOrder) return;
-      const ns = "http://www.w3.org/2000/svg";
-      const svg = document.createElementNS(ns, "svg");
-      svg.setAttribute("viewBox", "0 0 1024 1024");
-      // The stroke data's y grows upwards from its baseline at 900.
-      const strokes = document.createElementNS(ns, "g");
-      strokes.setAttribute("transform", "matrix(1 0 0 -1 0 900)");
-      for (const outline of entry.strokeOrder.strokes) {
-        const path = document.createElementNS(ns, "path");
-        path.setAttribute("d", outline);
-        strokes.append(path);
-      }
-      svg.append(strokes);
-      button.append(svg);
+      if (entry && entry.strokeOrder) button.append(drawing(entry.strokeOrder));
     }).catch(() => {});
   }
 
-  return { shown, label };
+  // The character of the stroke record `strokeOrder` as an SVG of its
+  // strokes, filling its box.
+  function drawing(strokeOrder) {
+    const ns = "http://www.w3.org/2000/svg";
+    const svg = document.createElementNS(ns, "svg");
+    svg.setAttribute("viewBox", "0 0 1024 1024");
+    // The stroke data's y grows upwards from its baseline at 900.
+    const strokes = document.createElementNS(ns, "g");
+    strokes.setAttribute("transform", "matrix(1 0 0 -1 0 900)");
+    for (const outline of strokeOrder.strokes) {
+      const path = document.createElementNS(ns, "path");
+      path.setAttribute("d", outline);
+      strokes.append(path);
+    }
+    svg.append(strokes);
+    return svg;
+  }
+
+  return { shown, label, drawing };
 })();
