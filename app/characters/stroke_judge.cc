@@ -1,20 +1,16 @@
 #include "app/characters/stroke_judge.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
+#include <span>
+
+#include "app/characters/internal/stroke_shape.h"
 
 namespace modian {
 namespace {
 
-struct Point {
-  double x;
-  double y;
-};
-
 constexpr std::size_t kSamples = 24;
-using Path = std::array<Point, kSamples>;
+using Path = StrokeShapeOf<kSamples>;
 
 // Mean distance from a stroke's samples to where they belong, in units of
 // the 1024 square, for the stroke to count as in its place: a child's
@@ -23,8 +19,6 @@ constexpr double kPlaceTolerance = 165;
 // Mean distance between the two shapes, each centred and scaled to a unit
 // spread: how unlike the stroke may be in itself.
 constexpr double kShapeTolerance = 0.62;
-// Another stroke to come fits better than the one expected.
-constexpr double kBetterElsewhere = 1.0;
 // A unit of shape distance, and a stroke e times as long as another, count
 // as these many units of place.
 constexpr double kSizeWeight = 100;
@@ -33,48 +27,16 @@ constexpr double kShapeWeight = 100;
 // their direction and shape are not judged on a tremor.
 constexpr double kShortest = 90;
 
-double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
 template <typename Points>
 double Length(const Points& points) {
   double length = 0;
-  for (std::size_t k = 1; k < points.size(); ++k) {
-    length += Distance(points[k - 1], points[k]);
-  }
+  for (std::size_t k = 1; k < points.size(); ++k) length += PointDistance(points[k - 1], points[k]);
   return length;
-}
-
-// `points` at kSamples places evenly spaced along them; all at the first
-// point when they do not move.
-Path Resample(const std::vector<Point>& points) {
-  Path path;
-  const double length = Length(points);
-  if (points.size() < 2 || length <= 0) {
-    path.fill(points.empty() ? Point{0, 0} : points.front());
-    return path;
-  }
-  const double step = length / (kSamples - 1);
-  std::size_t segment = 1;
-  double walked = 0;  // length up to points[segment - 1]
-  for (std::size_t k = 0; k < kSamples; ++k) {
-    const double at = std::min(k * step, length);
-    while (segment + 1 < points.size() &&
-           walked + Distance(points[segment - 1], points[segment]) < at) {
-      walked += Distance(points[segment - 1], points[segment]);
-      ++segment;
-    }
-    const Point a = points[segment - 1];
-    const Point b = points[segment];
-    const double piece = Distance(a, b);
-    const double t = piece > 0 ? std::clamp((at - walked) / piece, 0.0, 1.0) : 0;
-    path[k] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-  }
-  return path;
 }
 
 double MeanDistance(const Path& a, const Path& b) {
   double sum = 0;
-  for (std::size_t k = 0; k < kSamples; ++k) sum += Distance(a[k], b[k]);
+  for (std::size_t k = 0; k < kSamples; ++k) sum += PointDistance(a[k], b[k]);
   return sum / kSamples;
 }
 
@@ -86,24 +48,27 @@ Path Reversed(Path path) {
 // `path` moved to its centre and scaled to a mean spread of 1, at least
 // `shortest` long as measured.
 Path Normalised(const Path& path, double shortest) {
-  Point centre{0, 0};
-  for (const Point& point : path) {
-    centre.x += point.x / kSamples;
-    centre.y += point.y / kSamples;
+  struct {
+    double x = 0;
+    double y = 0;
+  } centre;
+  for (const ShapePoint& point : path) {
+    centre.x += point.x / double(kSamples);
+    centre.y += point.y / double(kSamples);
   }
   double spread = 0;
-  for (const Point& point : path) spread += Distance(point, centre) / kSamples;
+  for (const ShapePoint& point : path) spread += PointDistance(point, centre) / kSamples;
   spread = std::max(spread, shortest / 4);
   Path normalised;
   for (std::size_t k = 0; k < kSamples; ++k) {
-    normalised[k] = {(path[k].x - centre.x) / spread, (path[k].y - centre.y) / spread};
+    normalised[k] = {float((path[k].x - centre.x) / spread), float((path[k].y - centre.y) / spread)};
   }
   return normalised;
 }
 
 // How far the written stroke is from a stroke of the character.
 struct Fit {
-  Point offset;         // mean of written minus data, point by point
+  InkPoint offset;      // mean of written minus data, point by point
   double placed;        // mean distance where they lie
   double placedBackwards;
   double shape;         // mean distance of their shapes, placed and sized alike
@@ -111,26 +76,26 @@ struct Fit {
   double sizes;         // how many times longer one is than the other, as a logarithm
 };
 
+// `median` must not be empty.
 Fit FitTo(const Path& written, double writtenLength, const Median& median) {
-  std::vector<Point> points;
-  points.reserve(median.size());
-  for (const MedianPoint& point : median) points.push_back({double(point.x), double(point.y)});
-  const Path path = Resample(points);
-  const double shortest = std::max(kShortest, std::max(writtenLength, Length(points)) * 0.25);
+  const Path path = ResampleStrokeTo<kSamples>(std::span<const MedianPoint>(median));
+  const double medianLength = Length(median);
+  const double shortest = std::max(kShortest, std::max(writtenLength, medianLength) * 0.25);
   const Path shape = Normalised(path, shortest);
   const Path writtenShape = Normalised(written, shortest);
-  Point offset{0, 0};
+  double offsetX = 0;
+  double offsetY = 0;
   for (std::size_t k = 0; k < kSamples; ++k) {
-    offset.x += (written[k].x - path[k].x) / kSamples;
-    offset.y += (written[k].y - path[k].y) / kSamples;
+    offsetX += (double(written[k].x) - path[k].x) / kSamples;
+    offsetY += (double(written[k].y) - path[k].y) / kSamples;
   }
   return {
-      .offset = offset,
+      .offset = {float(offsetX), float(offsetY)},
       .placed = MeanDistance(written, path),
       .placedBackwards = MeanDistance(Reversed(written), path),
       .shape = MeanDistance(writtenShape, shape),
       .shapeBackwards = MeanDistance(Reversed(writtenShape), shape),
-      .sizes = std::abs(std::log((writtenLength + kShortest) / (Length(points) + kShortest))),
+      .sizes = std::abs(std::log((writtenLength + kShortest) / (medianLength + kShortest))),
   };
 }
 
@@ -139,18 +104,18 @@ Fit FitTo(const Path& written, double writtenLength, const Median& median) {
 StrokeJudgement JudgeStroke(const std::vector<Median>& medians, std::size_t expected,
                             const InkStroke& written, InkPoint shift) {
   constexpr StrokeJudgement kUnlike{StrokeVerdict::kUnlike, {0, 0}};
-  if (expected >= medians.size() || written.empty()) return kUnlike;
+  if (expected >= medians.size() || medians[expected].empty() || written.empty()) return kUnlike;
   if (!std::isfinite(shift.x) || !std::isfinite(shift.y)) shift = {0, 0};
   const double dx = std::clamp(double(shift.x), -double(kLargestShift), double(kLargestShift));
   const double dy = std::clamp(double(shift.y), -double(kLargestShift), double(kLargestShift));
-  std::vector<Point> points;
-  points.reserve(written.size());
+  InkStroke placed;
+  placed.reserve(written.size());
   for (const InkPoint& point : written) {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return kUnlike;
-    points.push_back({point.x - dx, point.y - dy});
+    placed.push_back({float(point.x - dx), float(point.y - dy)});
   }
-  const Path path = Resample(points);
-  const double length = Length(points);
+  const Path path = ResampleStrokeTo<kSamples>(std::span<const InkPoint>(placed));
+  const double length = Length(placed);
 
   const Fit fit = FitTo(path, length, medians[expected]);
   const InkPoint offset{float(fit.offset.x + dx), float(fit.offset.y + dy)};
@@ -161,9 +126,10 @@ StrokeJudgement JudgeStroke(const std::vector<Median>& medians, std::size_t expe
   };
   bool otherFitsBetter = false;
   for (std::size_t other = expected + 1; other < medians.size(); ++other) {
+    if (medians[other].empty()) continue;
     const Fit otherFit = FitTo(path, length, medians[other]);
     otherFitsBetter |= otherFit.shape <= kShapeTolerance && otherFit.placed <= kPlaceTolerance &&
-                       likeness(otherFit) < kBetterElsewhere * likeness(fit);
+                       likeness(otherFit) < likeness(fit);
   }
 
   const auto verdict = [&] {
