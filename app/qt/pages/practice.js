@@ -19,15 +19,6 @@ const ModianPractice = (() => {
     return element;
   }
 
-  function button(text, className, onClick) {
-    const element = document.createElement("button");
-    element.type = "button";
-    element.className = `replay ${className}`;
-    element.textContent = text;
-    element.addEventListener("click", onClick);
-    return element;
-  }
-
   // The judge's verdict on `points` as stroke `stroke`, with where the
   // child's writing lies so far (`shift`); and where this stroke lies.
   function requestJudgement(character, stroke, points, shift) {
@@ -193,9 +184,9 @@ const ModianPractice = (() => {
       });
       finished.replaceChildren(headline, ...lines);
       finished.hidden = false;
-      setRow(button("再写一遍", "again", () => begin(true)),
-             button("不看字写", "from-memory", () => begin(false)),
-             button("看笔顺", "back", () => onBack()));
+      setRow(ModianStrokes.button("再写一遍", "again", () => begin(true)),
+             ModianStrokes.button("不看字写", "from-memory", () => begin(false)),
+             ModianStrokes.button("看笔顺", "back", () => onBack()));
       setState("practice-done");
     }
 
@@ -218,7 +209,7 @@ const ModianPractice = (() => {
       hints.replaceChildren();
       finished.hidden = true;
       square.dataset.outline = withOutline ? "shown" : "hidden";
-      setRow(button("看笔顺", "back", () => onBack()));
+      setRow(ModianStrokes.button("看笔顺", "back", () => onBack()));
       setState("practice");
     }
 
@@ -301,7 +292,7 @@ const ModianPractice = (() => {
       for (const element of watched) element.hidden = false;
       resume();
     };
-    const write = button("写一写", "practise", () => {
+    const write = ModianStrokes.button("写一写", "practise", () => {
       if (practice) return;
       pause();
       for (const element of watched) element.hidden = true;

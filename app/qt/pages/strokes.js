@@ -153,7 +153,7 @@ const ModianStrokes = (() => {
   function watchRow(container, entry, size, animation, watched = []) {
     const row = document.createElement("div");
     row.className = "watch-row";
-    row.appendChild(replayButton(animation));
+    row.appendChild(button("再看一遍", "", () => animation.replay()));
     container.appendChild(row);
     ModianPractice.offer({
       row, container, entry, size,
@@ -164,15 +164,17 @@ const ModianStrokes = (() => {
     return row;
   }
 
-  function replayButton(animation) {
-    const button = document.createElement("button");
-    button.type = "button";
-    button.className = "replay";
-    button.textContent = "再看一遍";
-    button.addEventListener("click", () => animation.replay());
-    return button;
+  // A round button of the pages, with `text`, the class "replay" and
+  // `className` of its own, running `onClick` when pressed.
+  function button(text, className, onClick) {
+    const element = document.createElement("button");
+    element.type = "button";
+    element.className = className ? `replay ${className}` : "replay";
+    element.textContent = text;
+    element.addEventListener("click", onClick);
+    return element;
   }
 
-  return { query, shownArea, placeInShownArea, loadEntry, messageElement, riceGrid, animate, replayButton,
+  return { query, shownArea, placeInShownArea, loadEntry, messageElement, riceGrid, animate, button,
            watchRow };
 })();
