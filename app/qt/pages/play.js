@@ -180,7 +180,11 @@ class Opening {
     } catch (error) {
       return;
     }
-    if (this.cancelled || !entry || !entry.strokeOrder) return;
+    // Not once the strokes stand in for a movie that failed meanwhile.
+    if (this.cancelled || !entry || !entry.strokeOrder ||
+        document.body.dataset.state !== "playing") {
+      return;
+    }
     const panel = document.getElementById("strokes");
     const stage = document.getElementById("stage");
     this.practice = ModianPractice.offer({
@@ -236,7 +240,8 @@ class Opening {
     const panel = document.getElementById("strokes");
     const size = strokesSize(ModianStrokes.placeInShownArea(panel));
     this.animation = ModianStrokes.animate(panel, entry, size);
-    ModianStrokes.watchRow(panel, entry, size, this.animation);
+    if (this.practice) this.practice.stop();
+    this.practice = ModianStrokes.watchRow(panel, entry, size, this.animation);
     panel.hidden = false;
     this.setState("strokes");
   }

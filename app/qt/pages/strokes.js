@@ -149,19 +149,19 @@ const ModianStrokes = (() => {
   }
 
   // A row of buttons under the animation: "再看一遍", and "写一写" when the
-  // character has stroke data; `watched` are what practice stands in for.
-  function watchRow(container, entry, size, animation, watched = []) {
+  // character has stroke data. Gives the practice's offer, whose `stop()`
+  // ends it.
+  function watchRow(container, entry, size, animation) {
     const row = document.createElement("div");
     row.className = "watch-row";
     row.appendChild(button("再看一遍", "", () => animation.replay()));
     container.appendChild(row);
-    ModianPractice.offer({
+    return ModianPractice.offer({
       row, container, entry, size,
-      watched: [animation.element, row, ...watched],
+      watched: [animation.element, row],
       pause: () => animation.pause(),
       resume: () => animation.replay(),
     });
-    return row;
   }
 
   // A round button of the pages, with `text`, the class "replay" and
