@@ -12,20 +12,36 @@ namespace {
 constexpr std::size_t kSamples = 24;
 using Path = StrokeShapeOf<kSamples>;
 
-// Mean distance from a stroke's samples to where they belong, in units of
-// the 1024 square, for the stroke to count as in its place: a child's
-// writing over the outline strays by some 40 to 110.
-constexpr double kPlaceTolerance = 165;
+// How far a stroke may lie from its place, in units of the 1024 square, as
+// the distance of its centre from where it belongs once the child's writing
+// so far is allowed for. A teacher accepts a quarter of the square in 描红
+// and 默写; 40 % of it is nowhere near. The line between lies halfway.
+constexpr double kPlaceTolerance = 330;
 // Mean distance between the two shapes, each centred and scaled to a unit
-// spread: how unlike the stroke may be in itself.
-constexpr double kShapeTolerance = 0.62;
+// spread: how unlike the stroke may be in itself. A line turned by 20
+// degrees lies 0.35 from itself; a 横 for a 竖 lies 1.4 from it.
+constexpr double kShapeTolerance = 0.66;
+// How many times longer or shorter than the model a stroke may be, as a
+// logarithm: up to about twice, or half, of it.
+constexpr double kSizeTolerance = 0.69;
 // A unit of shape distance, and a stroke e times as long as another, count
 // as these many units of place.
 constexpr double kSizeWeight = 100;
 constexpr double kShapeWeight = 100;
+// Another stroke must fit the written one better than the expected stroke
+// by a clear margin, in units of place, for the stroke to be taken for it:
+// order is what the practice teaches, so a near tie goes to the expected
+// stroke. The margin is this part of the distance between the two strokes'
+// places, and at most kClearMargin: two strokes side by side (the 横 of 春)
+// are told apart by less than two strokes far apart.
+constexpr double kClearMargin = 60;
+constexpr double kMarginShare = 0.4;
 // Short strokes (dots) are measured against this length at least, so that
 // their direction and shape are not judged on a tremor.
-constexpr double kShortest = 90;
+constexpr double kShortest = 150;
+// Lengths are compared with this added to both, so that a dot's tremor does
+// not make it twice as long.
+constexpr double kSizeFloor = 60;
 
 template <typename Points>
 double Length(const Points& points) {
@@ -45,17 +61,20 @@ Path Reversed(Path path) {
   return path;
 }
 
+ShapePoint Centre(const Path& path) {
+  double x = 0;
+  double y = 0;
+  for (const ShapePoint& point : path) {
+    x += point.x / double(kSamples);
+    y += point.y / double(kSamples);
+  }
+  return {float(x), float(y)};
+}
+
 // `path` moved to its centre and scaled to a mean spread of 1, at least
 // `shortest` long as measured.
 Path Normalised(const Path& path, double shortest) {
-  struct {
-    double x = 0;
-    double y = 0;
-  } centre;
-  for (const ShapePoint& point : path) {
-    centre.x += point.x / double(kSamples);
-    centre.y += point.y / double(kSamples);
-  }
+  const ShapePoint centre = Centre(path);
   double spread = 0;
   for (const ShapePoint& point : path) spread += PointDistance(point, centre) / kSamples;
   spread = std::max(spread, shortest / 4);
@@ -66,14 +85,19 @@ Path Normalised(const Path& path, double shortest) {
   return normalised;
 }
 
-// How far the written stroke is from a stroke of the character.
+// How the written stroke compares with a stroke of the character.
 struct Fit {
-  InkPoint offset;      // mean of written minus data, point by point
-  double placed;        // mean distance where they lie
-  double placedBackwards;
-  double shape;         // mean distance of their shapes, placed and sized alike
+  ShapePoint centre;  // of the stroke
+  InkPoint offset;  // from the stroke's centre to the written one's
+  double distance;  // the length of the offset
+  double shape;     // mean distance of their shapes, placed and sized alike
   double shapeBackwards;
-  double sizes;         // how many times longer one is than the other, as a logarithm
+  double sizes;     // how many times longer one is than the other, as a logarithm
+
+  bool LooksLike() const { return shape <= kShapeTolerance && sizes <= kSizeTolerance; }
+  bool InPlace() const { return distance <= kPlaceTolerance; }
+  // Lower is likelier, in units of place.
+  double Likeness() const { return distance + kShapeWeight * shape + kSizeWeight * sizes; }
 };
 
 // `median` must not be empty.
@@ -83,19 +107,16 @@ Fit FitTo(const Path& written, double writtenLength, const Median& median) {
   const double shortest = std::max(kShortest, std::max(writtenLength, medianLength) * 0.25);
   const Path shape = Normalised(path, shortest);
   const Path writtenShape = Normalised(written, shortest);
-  double offsetX = 0;
-  double offsetY = 0;
-  for (std::size_t k = 0; k < kSamples; ++k) {
-    offsetX += (double(written[k].x) - path[k].x) / kSamples;
-    offsetY += (double(written[k].y) - path[k].y) / kSamples;
-  }
+  const ShapePoint from = Centre(path);
+  const ShapePoint to = Centre(written);
+  const InkPoint offset{to.x - from.x, to.y - from.y};
   return {
-      .offset = {float(offsetX), float(offsetY)},
-      .placed = MeanDistance(written, path),
-      .placedBackwards = MeanDistance(Reversed(written), path),
+      .centre = from,
+      .offset = offset,
+      .distance = std::hypot(double(offset.x), double(offset.y)),
       .shape = MeanDistance(writtenShape, shape),
       .shapeBackwards = MeanDistance(Reversed(writtenShape), shape),
-      .sizes = std::abs(std::log((writtenLength + kShortest) / (medianLength + kShortest))),
+      .sizes = std::abs(std::log((writtenLength + kSizeFloor) / (medianLength + kSizeFloor))),
   };
 }
 
@@ -119,24 +140,33 @@ StrokeJudgement JudgeStroke(const std::vector<Median>& medians, std::size_t expe
 
   const Fit fit = FitTo(path, length, medians[expected]);
   const InkPoint offset{float(fit.offset.x + dx), float(fit.offset.y + dy)};
-  // Another stroke still to come that the written one fits better, by
-  // place and shape together.
-  const auto likeness = [](const Fit& f) {
-    return f.placed + kShapeWeight * f.shape + kSizeWeight * f.sizes;
-  };
-  bool otherFitsBetter = false;
-  for (std::size_t other = expected + 1; other < medians.size(); ++other) {
-    if (medians[other].empty()) continue;
+  // Whether stroke `other` fits the written one clearly better than the
+  // expected stroke does, by place and shape together.
+  const auto fitsClearlyBetter = [&](std::size_t other) {
+    if (medians[other].empty()) return false;
     const Fit otherFit = FitTo(path, length, medians[other]);
-    otherFitsBetter |= otherFit.shape <= kShapeTolerance && otherFit.placed <= kPlaceTolerance &&
-                       likeness(otherFit) < likeness(fit);
+    if (!otherFit.LooksLike() || !otherFit.InPlace()) return false;
+    const double margin = std::min(kClearMargin, kMarginShare * PointDistance(fit.centre, otherFit.centre));
+    return !fit.LooksLike() || otherFit.Likeness() + margin < fit.Likeness();
+  };
+  bool laterFitsBetter = false;
+  for (std::size_t other = expected + 1; other < medians.size() && !laterFitsBetter; ++other) {
+    laterFitsBetter = fitsClearlyBetter(other);
+  }
+  // A stroke written over one the child has written already is out of its
+  // place, however near the expected stroke that lies.
+  bool earlierFitsBetter = false;
+  for (std::size_t other = 0; other < expected && !earlierFitsBetter; ++other) {
+    earlierFitsBetter = fitsClearlyBetter(other);
   }
 
   const auto verdict = [&] {
-    if (otherFitsBetter) return StrokeVerdict::kOutOfOrder;
-    if (std::min(fit.shape, fit.shapeBackwards) > kShapeTolerance) return StrokeVerdict::kUnlike;
+    if (laterFitsBetter) return StrokeVerdict::kOutOfOrder;
+    if (std::min(fit.shape, fit.shapeBackwards) > kShapeTolerance || fit.sizes > kSizeTolerance) {
+      return StrokeVerdict::kUnlike;
+    }
     if (fit.shapeBackwards < fit.shape) return StrokeVerdict::kBackwards;
-    if (fit.placed > kPlaceTolerance) return StrokeVerdict::kMisplaced;
+    if (!fit.InPlace() || earlierFitsBetter) return StrokeVerdict::kMisplaced;
     return StrokeVerdict::kAccepted;
   };
   return {verdict(), offset};

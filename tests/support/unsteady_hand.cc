@@ -61,12 +61,14 @@ double UnsteadyHand::Uniform(double low, double high) {
 }
 
 Ink UnsteadyHand::Write(const std::vector<Median>& medians) {
+  const HandEnvelope& e = envelope_;
   const Distortion character{
       .centre = {512, 512},
-      .offset = {Uniform(-60, 60), Uniform(-60, 60)},
-      .scale = Uniform(0.86, 1.15),
-      .turn = Uniform(-0.06, 0.06),
-      .slant = Uniform(-0.13, 0.13),
+      .offset = {Uniform(-e.characterOffset, e.characterOffset),
+                 Uniform(-e.characterOffset, e.characterOffset)},
+      .scale = Uniform(e.characterScaleLow, e.characterScaleHigh),
+      .turn = Uniform(-e.characterTurn, e.characterTurn),
+      .slant = Uniform(-e.characterSlant, e.characterSlant),
   };
   Ink ink;
   for (const Median& median : medians) {
@@ -81,11 +83,15 @@ Ink UnsteadyHand::Write(const std::vector<Median>& medians) {
       centre.x += point.x / points.size();
       centre.y += point.y / points.size();
     }
+    // Uniform over the disc of the stroke's offsets.
+    const double radius = e.strokeOffset * std::sqrt(Uniform(0, 1));
+    const double direction = Uniform(0, 2 * std::numbers::pi);
+    const double turn = Length(points) < kDotLength ? e.dotTurn : e.strokeTurn;
     const Distortion own{
         .centre = centre,
-        .offset = {Uniform(-35, 35), Uniform(-35, 35)},
-        .scale = Uniform(0.8, 1.25),
-        .turn = Uniform(-0.17, 0.17),
+        .offset = {radius * std::cos(direction), radius * std::sin(direction)},
+        .scale = std::exp(Uniform(std::log(e.strokeScaleLow), std::log(e.strokeScaleHigh))),
+        .turn = Uniform(-turn, turn),
         .slant = 0,
     };
     for (Point& point : points) point = own(point);
@@ -93,9 +99,9 @@ Ink UnsteadyHand::Write(const std::vector<Median>& medians) {
     // Ends cut short or drawn on, then points at uneven steps with a slow
     // wobble across the way.
     const double length = Length(points);
-    const double begin = Uniform(-0.06, 0.1) * length;
-    const double end = length - Uniform(-0.06, 0.1) * length;
-    const double amplitude = std::min(22.0, 4 + length * 0.045);
+    const double begin = Uniform(-0.05, 0.05) * length;
+    const double end = length - Uniform(-0.05, 0.05) * length;
+    const double amplitude = std::min(e.wobble, 4 + length * 0.045);
     const double waves = Uniform(0.5, 2.5);
     const double phase = Uniform(0, 2 * std::numbers::pi);
     InkStroke stroke;
