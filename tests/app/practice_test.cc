@@ -135,12 +135,89 @@ TEST_F(PracticeTest, WritingEveryStrokeRightFinishesWithNoMistake) {
   EXPECT_EQ(done.strokes, int(medians.size()));
   EXPECT_EQ(done.mistakes, 0);
   EXPECT_TRUE(Run("document.body.innerText").contains("写完了"));
+  // What the child wrote beside the model, each whole, nothing over them.
+  EXPECT_EQ(Run("document.querySelectorAll('#practice-written polyline').length").toInt(),
+            int(medians.size()));
+  EXPECT_EQ(Run("document.querySelectorAll('.compare figure:last-child path').length").toInt(),
+            int(medians.size()));
+  const QRect written = Place(".compare figure:first-child .strokes");
+  const QRect model = Place(".compare figure:last-child .strokes");
+  const QRect headline = Place(".practice-done .headline");
+  ASSERT_FALSE(written.isEmpty() || model.isEmpty() || headline.isEmpty());
+  EXPECT_FALSE(written.intersects(model));
+  EXPECT_FALSE(headline.intersects(written) || headline.intersects(model));
+  EXPECT_TRUE(view_->ShownArea().contains(written.united(model).united(headline)));
 
   // 不看字写: the same again without the outline.
   Press(".from-memory");
   ASSERT_TRUE(WaitFor([&] { return State().state == "practice"; }, 5s));
   EXPECT_EQ(State().strokes, 0);
   EXPECT_EQ(Run("document.querySelectorAll('#practice .outline-stroke').length"), "0");
+}
+
+// A child begins its strokes where the pen lands: 十's 横 a little left of
+// the square, its 竖 a little above it, and a scribble on the panel beside
+// the square. None is lost: the scribble is a miss, the strokes count, and
+// 你写的 shows them whole, what lies outside the square too.
+TEST_F(PracticeTest, StrokesBegunOffTheSquareCount) {
+  OpenAnimation(QStringLiteral("十"));
+  StartPractice();
+  const std::vector<Median> medians = StrokeMedians(U'十');
+  ASSERT_EQ(medians.size(), 2u);
+
+  const QRect shown = view_->ShownArea();
+  const QRect square = square_.inView;
+  ASSERT_GT(shown.right() - square.right(), 30) << "no room beside the square";
+  const int besideX = square.right() + (shown.right() - square.right()) / 2;
+  ASSERT_TRUE(DragThrough({OnScreen({besideX, square.top() + 40}), OnScreen({besideX, square.top() + 90}),
+                           OnScreen({besideX, square.top() + 140})}));
+  ASSERT_TRUE(WaitFor([&] { return State().mistakes == 1; }, 10s)) << "the stroke beside was lost";
+  EXPECT_EQ(State().strokes, 0);
+
+  const auto writeFrom = [&](QPoint outside, const Median& median) {
+    const PracticeState before = State();
+    std::vector<QPoint> path{OnScreen(outside)};
+    for (const MedianPoint& point : median) path.push_back(OnScreen(square_.DataToView(point)));
+    ASSERT_TRUE(DragThrough(path));
+    ASSERT_TRUE(WaitFor([&] { return State().strokes != before.strokes || State().mistakes != before.mistakes; },
+                        10s))
+        << "the stroke was lost";
+  };
+  const QPoint across = square_.DataToView(medians[0].front());
+  writeFrom({square.left() - 10, across.y()}, medians[0]);
+  const QPoint down = square_.DataToView(medians[1].front());
+  writeFrom({down.x(), square.top() - 10}, medians[1]);
+  ASSERT_TRUE(WaitFor([&] { return State().state == "practice-done"; }, 5s));
+  EXPECT_EQ(State().strokes, 2);
+  EXPECT_EQ(State().mistakes, 1);
+  EXPECT_EQ(Run("document.querySelectorAll('#practice-written polyline').length"), "2");
+  EXPECT_EQ(Run("Math.min(...[...document.querySelectorAll('#practice-written polyline')]"
+                ".flatMap((line) => [...line.points]).map((point) => Math.min(point.x, point.y))) < 0"),
+            "true")
+      << "what lies outside the square is kept";
+}
+
+// A stroke the judge does not answer is said to the child: neither a miss
+// nor ink; written again once the judge answers, it counts.
+TEST_F(PracticeTest, AStrokeTheJudgeDoesNotAnswerIsSaid) {
+  OpenAnimation(QStringLiteral("一"));
+  StartPractice();
+  const std::vector<Median> medians = StrokeMedians(U'一');
+  Run("window.answeringRequest = XMLHttpRequest;"
+      "window.XMLHttpRequest = class { open() {} send() { setTimeout(() => this.onerror(), 0); } }; 1");
+  std::vector<QPoint> path;
+  for (const MedianPoint& point : medians[0]) path.push_back(OnScreen(square_.DataToView(point)));
+  ASSERT_TRUE(DragThrough(path));
+  ASSERT_TRUE(WaitFor([&] { return Run("document.querySelector('.practice-note').hidden") == "false"; }, 10s));
+  EXPECT_TRUE(Run("document.querySelector('.practice-note').textContent").contains("墨点没看清这一笔"));
+  EXPECT_EQ(State().strokes, 0);
+  EXPECT_EQ(State().mistakes, 0);
+  EXPECT_EQ(Run("document.querySelectorAll('#practice .inked').length"), "0");
+
+  Run("window.XMLHttpRequest = window.answeringRequest; 1");
+  Write(medians[0]);
+  EXPECT_EQ(State().strokes, 1);
+  EXPECT_EQ(State().mistakes, 0);
 }
 
 // 六 begins with a short dot: written from its end it is not drawn, and the

@@ -37,7 +37,9 @@ function factsColumn(entry) {
   return column;
 }
 
-function drawingColumn(entry, height) {
+// The stroke order, with "再看一遍" and "写一写", whose strokes may begin
+// anywhere on `writingArea`.
+function drawingColumn(entry, height, writingArea) {
   const column = document.createElement("div");
   column.className = "drawing";
   if (!entry.strokeOrder) {
@@ -47,7 +49,7 @@ function drawingColumn(entry, height) {
   }
   const size = Math.min(260, height - 90);
   const animation = ModianStrokes.animate(column, entry, size);
-  ModianStrokes.watchRow(column, entry, size, animation);
+  ModianStrokes.watchRow(column, entry, size, animation, writingArea);
   return column;
 }
 
@@ -64,7 +66,7 @@ async function showEntry() {
   }
   const layout = document.createElement("div");
   layout.className = "entry";
-  layout.append(factsColumn(entry), drawingColumn(entry, area.height));
+  layout.append(factsColumn(entry), drawingColumn(entry, area.height, panel));
   const note = document.createElement("p");
   note.className = "offline-note";
   note.textContent = "没有连上字典网站，这是墨点自带的字典。";

@@ -20,19 +20,22 @@ const ModianInk = (() => {
   }
 
   // Follows the strokes written on `element` with the mouse, a pen or a
-  // finger, one at a time, in the element's pixels ({x, y}, y downwards),
-  // with the coalesced points of a fast move; the view neither scrolls,
-  // zooms nor selects meanwhile. A stroke begins only when `mayBegin()`
-  // says so; `onMove(points)` runs as it grows, `onStroke(points)` when the
-  // pen is lifted, `onCancel()` when the system takes the pointer away.
-  function followPen(element, { mayBegin = () => true, onMove = () => {}, onStroke,
-                                onCancel = () => {} }) {
+  // finger, one at a time, in the pixels of `relativeTo` (the element
+  // itself unless given; {x, y}, y downwards, outside its box too), with the
+  // coalesced points of a fast move; the view neither scrolls, zooms nor
+  // selects meanwhile. A stroke begins only when `mayBegin(event)` says so;
+  // `onMove(points)` runs as it grows, `onStroke(points)` when the pen is
+  // lifted, `onCancel()` when the system takes the pointer away. `stop()`
+  // lets the element go again.
+  function followPen(element, { relativeTo = element, mayBegin = () => true, onMove = () => {},
+                                onStroke, onCancel = () => {} }) {
+    const styleBefore = { touchAction: element.style.touchAction, userSelect: element.style.userSelect };
     element.style.touchAction = "none";
     element.style.userSelect = "none";
     let writing = null; // { pointerId, points } while a stroke is written
 
     function pointOf(event) {
-      const box = element.getBoundingClientRect();
+      const box = relativeTo.getBoundingClientRect();
       return { x: Math.round(event.clientX - box.left), y: Math.round(event.clientY - box.top) };
     }
 
@@ -42,32 +45,42 @@ const ModianInk = (() => {
       writing.points.push(point);
     }
 
-    element.addEventListener("pointerdown", (event) => {
-      event.preventDefault();
-      if (writing || event.button !== 0 || !mayBegin()) return;
-      element.setPointerCapture(event.pointerId);
-      writing = { pointerId: event.pointerId, points: [pointOf(event)] };
-      onMove(writing.points);
-    });
-    element.addEventListener("pointermove", (event) => {
-      if (!writing || event.pointerId !== writing.pointerId) return;
-      const coalesced = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
-      for (const each of coalesced.length > 0 ? coalesced : [event]) add(pointOf(each));
-      onMove(writing.points);
-    });
-    element.addEventListener("pointerup", (event) => {
-      if (!writing || event.pointerId !== writing.pointerId) return;
-      add(pointOf(event));
-      const { points } = writing;
-      writing = null;
-      onStroke(points);
-    });
-    element.addEventListener("pointercancel", (event) => {
-      if (!writing || event.pointerId !== writing.pointerId) return;
-      writing = null;
-      onCancel();
-    });
-    element.addEventListener("contextmenu", (event) => event.preventDefault());
+    const listeners = {
+      pointerdown(event) {
+        if (writing || event.button !== 0 || !mayBegin(event)) return;
+        event.preventDefault();
+        element.setPointerCapture(event.pointerId);
+        writing = { pointerId: event.pointerId, points: [pointOf(event)] };
+        onMove(writing.points);
+      },
+      pointermove(event) {
+        if (!writing || event.pointerId !== writing.pointerId) return;
+        const coalesced = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+        for (const each of coalesced.length > 0 ? coalesced : [event]) add(pointOf(each));
+        onMove(writing.points);
+      },
+      pointerup(event) {
+        if (!writing || event.pointerId !== writing.pointerId) return;
+        add(pointOf(event));
+        const { points } = writing;
+        writing = null;
+        onStroke(points);
+      },
+      pointercancel(event) {
+        if (!writing || event.pointerId !== writing.pointerId) return;
+        writing = null;
+        onCancel();
+      },
+      contextmenu(event) { event.preventDefault(); },
+    };
+    for (const [type, listener] of Object.entries(listeners)) element.addEventListener(type, listener);
+    return {
+      stop() {
+        for (const [type, listener] of Object.entries(listeners)) element.removeEventListener(type, listener);
+        Object.assign(element.style, styleBefore);
+        writing = null;
+      },
+    };
   }
 
   return { kMaxStrokes, kMaxPointsPerStroke, capped, followPen };

@@ -12,6 +12,8 @@ const ModianPractice = (() => {
   const kHintMs = 1600;
   // The third miss on a stroke draws it for the child.
   const kMissesBeforeHelp = 3;
+  const kJudgeTimeoutMs = 5000;
+  const kNoteMs = 4000;
 
   function svgElement(name, attributes = {}) {
     const element = document.createElementNS(kSvg, name);
@@ -20,19 +22,24 @@ const ModianPractice = (() => {
   }
 
   // The judge's verdict on `points` as stroke `stroke`, with where the
-  // child's writing lies so far (`shift`); and where this stroke lies.
+  // child's writing lies so far (`shift`); and where this stroke lies. Null
+  // when the judge does not answer.
   function requestJudgement(character, stroke, points, shift) {
     const ink = points.map(({ x, y }) => `${Math.round(x)},${Math.round(y)}`).join(",");
     const query = new URLSearchParams({ c: character, stroke: String(stroke), ink,
                                         shift: shift.map(Math.round).join(",") });
-    const refused = { verdict: "unlike", offset: [0, 0] };
     return new Promise((resolve) => {
       const request = new XMLHttpRequest();
       request.open("GET", `judge?${query}`);
       request.responseType = "json";
-      // A judge that cannot answer refuses: the stroke is simply not drawn.
-      request.onload = () => resolve(request.response && request.response.verdict ? request.response : refused);
-      request.onerror = () => resolve(refused);
+      request.timeout = kJudgeTimeoutMs;
+      request.onload = () => {
+        const answer = request.response;
+        const answered = request.status === 200 && answer && typeof answer.verdict === "string" &&
+                         Array.isArray(answer.offset);
+        resolve(answered ? answer : null);
+      };
+      request.onerror = request.ontimeout = request.onabort = () => resolve(null);
       request.send();
     });
   }
@@ -48,15 +55,78 @@ const ModianPractice = (() => {
     return lines;
   }
 
+  // A square of `side` pixels on 田字格 showing the character of `record`
+  // in ink, as the practice square draws it.
+  function modelSquare(record, side) {
+    const padding = Math.round(side * 0.06);
+    const scale = (side - 2 * padding) / 1024;
+    const square = document.createElement("div");
+    square.className = "strokes";
+    square.style.width = square.style.height = `${side}px`;
+    square.appendChild(ModianStrokes.riceGrid(side));
+    const svg = svgElement("svg", { width: side, height: side, class: "writer" });
+    const group = svgElement("g", {
+      transform: `translate(${padding}, ${side - padding}) scale(${scale}, ${-scale}) translate(0, 124)`,
+    });
+    for (const d of record.strokes) group.appendChild(svgElement("path", { d, class: "inked" }));
+    svg.appendChild(group);
+    square.appendChild(svg);
+    return square;
+  }
+
+  // The strokes the child wrote (`strokes`, each a list of points in the
+  // practice square's pixels) on 田字格 in a square of `side` pixels, the
+  // practice square of `size` pixels shrunk into it; what lies outside that
+  // square is shown too, the whole shrunk further to fit.
+  function writtenSquare(strokes, size, side, inkWidth) {
+    const points = strokes.flat();
+    const margin = inkWidth;
+    const left = Math.min(0, ...points.map((point) => point.x - margin));
+    const top = Math.min(0, ...points.map((point) => point.y - margin));
+    const right = Math.max(size, ...points.map((point) => point.x + margin));
+    const bottom = Math.max(size, ...points.map((point) => point.y + margin));
+    const extent = Math.max(right - left, bottom - top);
+    const x = (left + right - extent) / 2;
+    const y = (top + bottom - extent) / 2;
+    const holder = document.createElement("div");
+    holder.className = "strokes";
+    holder.style.width = holder.style.height = `${side}px`;
+    const svg = svgElement("svg", { id: "practice-written", width: side, height: side,
+                                    viewBox: `${x} ${y} ${extent} ${extent}` });
+    const grid = ModianStrokes.riceGrid(size);
+    grid.setAttribute("x", 0);
+    grid.setAttribute("y", 0);
+    svg.appendChild(grid);
+    for (const stroke of strokes) {
+      svg.appendChild(svgElement("polyline", {
+        class: "written", fill: "none", "stroke-width": inkWidth,
+        points: stroke.map((point) => `${point.x},${point.y}`).join(" "),
+      }));
+    }
+    holder.appendChild(svg);
+    return holder;
+  }
+
+  // A square with its caption below it.
+  function captioned(square, caption) {
+    const figure = document.createElement("figure");
+    const label = document.createElement("figcaption");
+    label.textContent = caption;
+    figure.append(square, label);
+    return figure;
+  }
+
   // Practice of `entry` (with its stroke record) in a square of `size`
-  // pixels appended to `container`, with its buttons below it. `onBack` runs
-  // when the child asks for the stroke order again. `stop()` ends it for good
-  // and takes everything it added away.
-  function start(container, entry, size, { onBack }) {
+  // pixels appended to `container`, with its buttons below it. A stroke may
+  // begin anywhere on `writingArea` (the container unless given) but on a
+  // button. `onBack` runs when the child asks for the stroke order again.
+  // `stop()` ends it for good and takes everything it added away.
+  function start(container, entry, size, { onBack, writingArea = container }) {
     const record = entry.strokeOrder;
     const strokeCount = record.strokes.length;
     const padding = Math.round(size * 0.06);
     const scale = (size - 2 * padding) / 1024;
+    const inkWidth = Math.max(4, size * 0.035);
     const body = document.body;
     const stateBefore = body.dataset.state;
 
@@ -77,14 +147,18 @@ const ModianPractice = (() => {
     const hints = svgElement("g", { class: "hints" });
     const ink = svgElement("g", { class: "ink" });
     character.append(outline, hints, ink);
-    const trace = svgElement("polyline", { class: "trace", fill: "none",
-                                           "stroke-width": Math.max(4, size * 0.035) });
+    const trace = svgElement("polyline", { class: "trace", fill: "none", "stroke-width": inkWidth });
     svg.append(character, trace);
     square.appendChild(svg);
     const finished = document.createElement("div");
     finished.className = "practice-done";
     finished.hidden = true;
     square.appendChild(finished);
+    // What the page says of a stroke it could not judge, over the square's top.
+    const note = document.createElement("p");
+    note.className = "practice-note";
+    note.hidden = true;
+    square.appendChild(note);
     const row = document.createElement("div");
     row.className = "practice-row";
     area.append(square, row);
@@ -100,6 +174,9 @@ const ModianPractice = (() => {
     let pending = Promise.resolve();
     // The offsets of the strokes the child wrote and the judge accepted.
     let offsets = [];
+    // Those strokes as written, in the square's pixels.
+    let written = [];
+    let noteTimer = 0;
 
     // The stroke data's units for a point of the square.
     const toData = ({ x, y }) => ({ x: (x - padding) / scale, y: (y - padding) / scale });
@@ -117,6 +194,13 @@ const ModianPractice = (() => {
 
     function setRow(...buttons) {
       row.replaceChildren(...buttons);
+    }
+
+    function say(text) {
+      clearTimeout(noteTimer);
+      note.textContent = text;
+      note.hidden = !text;
+      if (text) noteTimer = setTimeout(() => { note.hidden = true; }, kNoteMs);
     }
 
     function fadeAway(element) {
@@ -172,7 +256,15 @@ const ModianPractice = (() => {
       setState("practice");
     }
 
+    // 写完了: what the child wrote beside the model, both whole, with how it
+    // went below them.
     function finish() {
+      say("");
+      const side = Math.floor(size * 0.46);
+      const compare = document.createElement("div");
+      compare.className = "compare";
+      compare.append(captioned(writtenSquare(written, size, side, inkWidth), "你写的"),
+                     captioned(modelSquare(record, side), "字帖"));
       const headline = document.createElement("p");
       headline.className = "headline";
       headline.textContent = "写完了！";
@@ -182,8 +274,9 @@ const ModianPractice = (() => {
         line.textContent = text;
         return line;
       });
-      finished.replaceChildren(headline, ...lines);
+      finished.replaceChildren(compare, headline, ...lines);
       finished.hidden = false;
+      svg.style.visibility = "hidden";
       setRow(ModianStrokes.button("再写一遍", "again", () => begin(true)),
              ModianStrokes.button("不看字写", "from-memory", () => begin(false)),
              ModianStrokes.button("看笔顺", "back", () => onBack()));
@@ -199,6 +292,7 @@ const ModianPractice = (() => {
       helped = 0;
       pending = Promise.resolve();
       offsets = [];
+      written = [];
       outline.replaceChildren();
       if (withOutline) {
         for (let index = 0; index < strokeCount; ++index) {
@@ -208,6 +302,9 @@ const ModianPractice = (() => {
       ink.replaceChildren();
       hints.replaceChildren();
       finished.hidden = true;
+      finished.replaceChildren();
+      svg.style.visibility = "";
+      say("");
       square.dataset.outline = withOutline ? "shown" : "hidden";
       setRow(ModianStrokes.button("看笔顺", "back", () => onBack()));
       setState("practice");
@@ -225,7 +322,7 @@ const ModianPractice = (() => {
       const thisRound = round;
       const stroke = ++strokesWritten;
       traceOf = stroke;
-      const sent = ModianInk.capped(points.map(toData));
+      const kept = ModianInk.capped(points);
       // Strokes are judged in the order they were written.
       pending = pending.then(async () => {
         if (stopped || thisRound !== round || next >= strokeCount) {
@@ -234,11 +331,18 @@ const ModianPractice = (() => {
         }
         const shift = [0, 1].map((axis) => offsets.reduce((sum, offset) => sum + offset[axis], 0) /
                                              Math.max(1, offsets.length));
-        const { verdict, offset } = await requestJudgement(entry.character, next, sent, shift);
+        const judgement = await requestJudgement(entry.character, next, kept.map(toData), shift);
         clearTrace(stroke);
         if (stopped || thisRound !== round) return;
-        if (verdict === "accepted") {
-          offsets.push(offset);
+        if (!judgement) {
+          // Not the child's fault: neither a mistake nor ink.
+          say("墨点没看清这一笔，请再写一次。");
+          return;
+        }
+        say("");
+        if (judgement.verdict === "accepted") {
+          offsets.push(judgement.offset);
+          written.push(kept);
           accept(false);
         } else {
           miss();
@@ -250,8 +354,11 @@ const ModianPractice = (() => {
       traceOf = 0;
       trace.setAttribute("points", points.map(({ x, y }) => `${x},${y}`).join(" "));
     };
-    ModianInk.followPen(square, {
-      mayBegin: () => !stopped && next < strokeCount,
+    // Anywhere on the area but its buttons: a stroke begun beside the
+    // square is the child's too.
+    const pen = ModianInk.followPen(writingArea, {
+      relativeTo: square,
+      mayBegin: (event) => !stopped && next < strokeCount && !event.target.closest("button, .practice-row"),
       onMove: drawTrace,
       onStroke: judge,
       onCancel: () => trace.removeAttribute("points"),
@@ -269,6 +376,8 @@ const ModianPractice = (() => {
     return {
       stop() {
         stopped = true;
+        pen.stop();
+        clearTimeout(noteTimer);
         area.remove();
         delete body.dataset.practiceStrokes;
         delete body.dataset.practiceMistakes;
@@ -281,8 +390,9 @@ const ModianPractice = (() => {
   // it pauses the watching (`pause`), hides `watched` (elements), and starts
   // the practice of `entry` in `container` at `size`; "看笔顺", or the page
   // being hidden, ends the practice and shows `watched` again (`resume`).
+  // A stroke may begin anywhere on `writingArea` (`container` unless given).
   // Nothing is added for a character without stroke data. `stop()` ends it.
-  function offer({ row, container, entry, size, watched, pause, resume }) {
+  function offer({ row, container, writingArea = container, entry, size, watched, pause, resume }) {
     if (!entry || !entry.strokeOrder) return { stop() {} };
     let practice = null;
     const back = () => {
@@ -296,7 +406,7 @@ const ModianPractice = (() => {
       if (practice) return;
       pause();
       for (const element of watched) element.hidden = true;
-      practice = start(container, entry, size, { onBack: back });
+      practice = start(container, entry, size, { onBack: back, writingArea });
     });
     row.appendChild(write);
     const onVisibility = () => { if (document.hidden) back(); };

@@ -149,15 +149,15 @@ const ModianStrokes = (() => {
   }
 
   // A row of buttons under the animation: "再看一遍", and "写一写" when the
-  // character has stroke data. Gives the practice's offer, whose `stop()`
-  // ends it.
-  function watchRow(container, entry, size, animation) {
+  // character has stroke data, whose strokes may begin anywhere on
+  // `writingArea`. Gives the practice's offer, whose `stop()` ends it.
+  function watchRow(container, entry, size, animation, writingArea = container) {
     const row = document.createElement("div");
     row.className = "watch-row";
     row.appendChild(button("再看一遍", "", () => animation.replay()));
     container.appendChild(row);
     return ModianPractice.offer({
-      row, container, entry, size,
+      row, container, writingArea, entry, size,
       watched: [animation.element, row],
       pause: () => animation.pause(),
       resume: () => animation.replay(),
