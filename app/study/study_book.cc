@@ -1,0 +1,277 @@
+#include "app/study/study_book.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <system_error>
+#include <algorithm>
+
+#include "app/study/internal/schema.h"
+#include "app/study/internal/sqlite.h"
+
+namespace modian::study {
+
+std::string_view WayName(PracticeWay way) {
+  switch (way) {
+    case PracticeWay::kTracing: return "tracing";
+    case PracticeWay::kFromMemory: return "from-memory";
+    case PracticeWay::kReview: return "review";
+  }
+  return "tracing";
+}
+
+std::optional<PracticeWay> WayFromName(std::string_view name) {
+  for (const PracticeWay way : {PracticeWay::kTracing, PracticeWay::kFromMemory, PracticeWay::kReview}) {
+    if (WayName(way) == name) return way;
+  }
+  return std::nullopt;
+}
+
+std::string StudyBookPath(const char* xdgDataHome, const char* home) {
+  // The base directory specification ignores a relative XDG_DATA_HOME.
+  if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/modian/study.sqlite3";
+  if (home && home[0] == '/') return std::string(home) + "/.local/share/modian/study.sqlite3";
+  return "";
+}
+
+namespace {
+
+bool IsWriteFailure(int code) {
+  return code == SQLITE_READONLY || code == SQLITE_FULL || code == SQLITE_CANTOPEN ||
+         code == SQLITE_IOERR || code == SQLITE_PERM || code == SQLITE_BUSY;
+}
+
+// Whether the open file reads as a sound database.
+bool PassesItsCheck(Connection& connection) {
+  Statement check = connection.Prepare("PRAGMA quick_check");
+  return check.Step() && check.Text(0) == "ok" && !check.Step();
+}
+
+}  // namespace
+
+StudyBook::StudyBook(const std::string& path) {
+  if (path.empty()) {
+    problem_ = StudyProblem::kNoPlace;
+    return;
+  }
+  std::error_code error;
+  const bool exists = std::filesystem::exists(path, error);
+  if (!exists) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    if (error) {
+      problem_ = StudyProblem::kCannotWrite;
+      return;
+    }
+  }
+  try {
+    connection_ = std::make_unique<Connection>(path, /*create=*/!exists, /*readOnly=*/false);
+  } catch (const SqliteError&) {
+    problem_ = exists ? StudyProblem::kDamaged : StudyProblem::kCannotWrite;
+    return;
+  }
+  // Nothing is written until the file has shown it is sound and not newer.
+  try {
+    if (exists && !PassesItsCheck(*connection_)) {
+      problem_ = StudyProblem::kDamaged;
+    } else if (SchemaVersion(*connection_) > kSchemaVersion) {
+      problem_ = StudyProblem::kNewer;
+    } else if (connection_->IsReadOnly()) {
+      // Read as it is when it is ours already; a file to migrate is not.
+      problem_ = StudyProblem::kCannotWrite;
+      if (SchemaVersion(*connection_) != kSchemaVersion) connection_.reset();
+      return;
+    }
+  } catch (const SqliteError& failure) {
+    problem_ = failure.Code() == SQLITE_BUSY ? StudyProblem::kCannotWrite : StudyProblem::kDamaged;
+  }
+  if (problem_ != StudyProblem::kNone) {
+    connection_.reset();
+    return;
+  }
+  try {
+    // The journal survives a killed program and lets a second one read
+    // while the first writes; FULL syncs it at each commit, so a practice
+    // once saved is kept through a power cut too.
+    connection_->Execute("PRAGMA journal_mode = WAL");
+    connection_->Execute("PRAGMA synchronous = FULL");
+    connection_->Execute("PRAGMA foreign_keys = ON");
+    Migrate(*connection_);
+  } catch (const SqliteError&) {
+    problem_ = StudyProblem::kCannotWrite;
+    connection_.reset();
+  }
+}
+
+StudyBook::~StudyBook() = default;
+
+template <typename Write>
+bool StudyBook::InTransaction(Write write) {
+  if (!Writable()) return false;
+  try {
+    Transaction transaction(*connection_);
+    write();
+    transaction.Commit();
+    return true;
+  } catch (const SqliteError& failure) {
+    if (IsWriteFailure(failure.Code())) problem_ = StudyProblem::kCannotWrite;
+    return false;
+  }
+}
+
+namespace {
+
+// Adds `character` unless it is in the book; whether it did.
+bool AddOne(Connection& connection, char32_t character, std::string_view how, Moment now) {
+  connection
+      .Prepare("INSERT INTO characters (character, added_at, added_how, due_at) VALUES (?1, ?2, ?3, ?2) "
+               "ON CONFLICT (character) DO NOTHING")
+      .Bind(1, std::int64_t(character))
+      .Bind(2, now)
+      .Bind(3, how)
+      .Run();
+  return connection.Changes() == 1;
+}
+
+Learning LearningOf(std::int64_t written, std::int64_t solidDays) {
+  if (written == 0) return Learning::kNew;
+  return solidDays >= kKnownDays ? Learning::kKnown : Learning::kLearning;
+}
+
+}  // namespace
+
+std::vector<char32_t> StudyBook::Add(std::span<const char32_t> characters, std::string_view how,
+                                     Moment now) {
+  std::vector<char32_t> added;
+  const bool done = InTransaction([&] {
+    added.clear();
+    for (const char32_t character : characters) {
+      if (AddOne(*connection_, character, how, now)) added.push_back(character);
+    }
+  });
+  return done ? added : std::vector<char32_t>{};
+}
+
+bool StudyBook::Record(char32_t character, const Practice& practice) {
+  return InTransaction([&] {
+    AddOne(*connection_, character, "practice", practice.at);
+    connection_
+        ->Prepare("INSERT INTO practices (character, at, way, strokes, first_try, helped, mistakes, ink) "
+                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
+        .Bind(1, std::int64_t(character))
+        .Bind(2, practice.at)
+        .Bind(3, WayName(practice.way))
+        .Bind(4, practice.strokes)
+        .Bind(5, practice.firstTry)
+        .Bind(6, practice.helped)
+        .Bind(7, practice.mistakes)
+        .Bind(8, practice.ink)
+        .Run();
+  });
+}
+
+bool StudyBook::Schedule(char32_t character, std::string_view card, Moment dueAt) {
+  bool found = false;
+  const bool done = InTransaction([&] {
+    connection_->Prepare("UPDATE characters SET card = ?2, due_at = ?3 WHERE character = ?1")
+        .Bind(1, std::int64_t(character))
+        .Bind(2, card)
+        .Bind(3, dueAt)
+        .Run();
+    found = connection_->Changes() == 1;
+  });
+  return done && found;
+}
+
+bool StudyBook::Contains(char32_t character) {
+  if (!connection_) return false;
+  try {
+    Statement query = connection_->Prepare("SELECT 1 FROM characters WHERE character = ?1");
+    return query.Bind(1, std::int64_t(character)).Step();
+  } catch (const SqliteError&) {
+    return false;
+  }
+}
+
+std::vector<StudyCharacter> StudyBook::Characters(Moment now) {
+  std::vector<StudyCharacter> characters;
+  if (!connection_) return characters;
+  try {
+    Statement query = connection_->Prepare(R"sql(
+SELECT c.character, c.added_at, c.added_how, c.due_at, c.card,
+  EXISTS (SELECT 1 FROM practices p WHERE p.character = c.character),
+  (SELECT count(DISTINCT date(p.at / 1000, 'unixepoch', 'localtime')) FROM practices p
+     WHERE p.character = c.character AND p.way IN ('from-memory', 'review') AND p.helped = 0)
+FROM characters c
+ORDER BY c.due_at <= ?1 DESC,
+  CASE WHEN c.due_at <= ?1 THEN c.due_at END,
+  c.added_at DESC, c.character
+)sql");
+    query.Bind(1, now);
+    while (query.Step()) {
+      characters.push_back({
+          .character = char32_t(query.Integer(0)),
+          .addedAt = query.Integer(1),
+          .addedHow = query.Text(2),
+          .learning = LearningOf(query.Integer(5), query.Integer(6)),
+          .dueAt = query.Integer(3),
+          .due = query.Integer(3) <= now,
+          .card = query.Text(4),
+      });
+    }
+  } catch (const SqliteError&) {
+    characters.clear();
+  }
+  return characters;
+}
+
+std::vector<Practice> StudyBook::History(char32_t character) {
+  std::vector<Practice> practices;
+  if (!connection_) return practices;
+  try {
+    Statement query = connection_->Prepare(
+        "SELECT at, way, strokes, first_try, helped, mistakes, ink FROM practices "
+        "WHERE character = ?1 ORDER BY at, id");
+    query.Bind(1, std::int64_t(character));
+    while (query.Step()) {
+      practices.push_back({
+          .at = query.Integer(0),
+          .way = WayFromName(query.Text(1)).value_or(PracticeWay::kTracing),
+          .strokes = int(query.Integer(2)),
+          .firstTry = int(query.Integer(3)),
+          .helped = int(query.Integer(4)),
+          .mistakes = int(query.Integer(5)),
+          .ink = query.Text(6),
+      });
+    }
+  } catch (const SqliteError&) {
+    practices.clear();
+  }
+  return practices;
+}
+
+std::vector<int> StudyBook::PracticesPerDay(Moment now, int days) {
+  std::vector<int> counts(std::size_t(std::max(days, 0)), 0);
+  if (!connection_ || days <= 0) return counts;
+  try {
+    // Local days back from the one of `now`: 0 is today.
+    Statement query = connection_->Prepare(R"sql(
+SELECT CAST(julianday(date(?1 / 1000, 'unixepoch', 'localtime')) -
+            julianday(date(at / 1000, 'unixepoch', 'localtime')) AS INTEGER) AS back, count(*)
+FROM practices
+WHERE at >= ?2 AND at < ?3
+GROUP BY back
+)sql");
+    // A day either side of the window, for the time zone; the days are
+    // counted in local time above.
+    constexpr Moment kDay = 24 * 60 * 60 * 1000;
+    query.Bind(1, now).Bind(2, now - Moment(days + 1) * kDay).Bind(3, now + kDay);
+    while (query.Step()) {
+      const std::int64_t back = query.Integer(0);
+      if (back >= 0 && back < days) counts[std::size_t(days - 1 - back)] = int(query.Integer(1));
+    }
+  } catch (const SqliteError&) {
+  }
+  return counts;
+}
+
+}  // namespace modian::study
