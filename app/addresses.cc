@@ -23,4 +23,6 @@ AnsiText StrokeQueryAddress(std::string_view character) {
 
 AnsiText FinderPageAddress() { return "modian://pages/finder.html"; }
 
+AnsiText StudyPageAddress() { return "modian://pages/study.html"; }
+
 }  // namespace modian

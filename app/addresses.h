@@ -24,4 +24,7 @@ AnsiText StrokeQueryAddress(std::string_view character);
 // The 查字 page, one of the program's own pages: "modian://pages/finder.html".
 AnsiText FinderPageAddress();
 
+// The 生字本 page, one of the program's own pages: "modian://pages/study.html".
+AnsiText StudyPageAddress();
+
 }  // namespace modian

@@ -17,6 +17,9 @@ void OnFinderLabelPressed(int, int, int) {
                               超文本浏览框2}) {
     SetProperty(above, kVisible, false);
   }
+  // The 生字本 lies behind: left showing, it would show once this one closes.
+  SetProperty(外形框6, kVisible, false);
+  SetProperty(超文本浏览框5, kVisible, false);
   SetProperty(外形框5, kVisible, true);
   SetProperty(超文本浏览框4, kVisible, true);
   SetProperty(外形框5, kLeft, 0);

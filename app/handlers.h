@@ -29,4 +29,10 @@ void OnFinderLabelPressed(int x, int y, int keys);
 void OnFinderPanelClosed();
 void OnCharacterChosen();
 
+// The 生字本 panel: the label "生字" opens it, its close button closes it,
+// and "查这个字" on its page (the character already in 编辑框1) closes it too.
+void OnStudyLabelPressed(int x, int y, int keys);
+void OnStudyPanelClosed();
+void OnStudyCharacterChosen();
+
 }  // namespace modian

@@ -36,5 +36,8 @@ inline constexpr std::array PicturePanel = {
 inline constexpr std::array FinderPanel = {
     Control::外形框5, Control::透明标签7, Control::超级按钮9,
     Control::超文本浏览框4};
+inline constexpr std::array StudyPanel = {
+    Control::外形框6, Control::透明标签9, Control::超级按钮10,
+    Control::超文本浏览框5};
 
 }  // namespace modian

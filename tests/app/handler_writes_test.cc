@@ -149,6 +149,8 @@ const HandlerCase kHandlerCases[] = {
          "超文本浏览框1.visible := false",
          "外形框2.visible := false",
          "超文本浏览框2.visible := false",
+         "外形框6.visible := false",
+         "超文本浏览框5.visible := false",
          "外形框5.visible := true",
          "超文本浏览框4.visible := true",
          "外形框5.left := 0",
@@ -164,6 +166,34 @@ const HandlerCase kHandlerCases[] = {
          "超文本浏览框1.width := 492",
          "超文本浏览框1.height := 490",
          "超文本浏览框4.address := \"modian://pages/finder.html\"",
+     }},
+    // The 生字 label the same way, hiding the 查字 panel's parts too.
+    {"Study",
+     Control::透明标签8,
+     {
+         "外形框4.visible := false",
+         "超文本浏览框3.visible := false",
+         "外形框3.visible := false",
+         "超文本浏览框1.visible := false",
+         "外形框2.visible := false",
+         "超文本浏览框2.visible := false",
+         "外形框5.visible := false",
+         "超文本浏览框4.visible := false",
+         "外形框6.visible := true",
+         "超文本浏览框5.visible := true",
+         "外形框6.left := 0",
+         "外形框6.top := 0",
+         "超文本浏览框5.width := 500",
+         "超文本浏览框5.height := 490",
+         "超文本浏览框5.left := 0",
+         "超文本浏览框5.top := 30",
+         "MainWindow.width := 500",
+         "超文本浏览框1.width := 492",
+         "超文本浏览框1.height := 180",
+         "MainWindow.height := 520",
+         "超文本浏览框1.width := 492",
+         "超文本浏览框1.height := 490",
+         "超文本浏览框5.address := \"modian://pages/study.html\"",
      }},
     {"DictionaryClose",
      Control::超级按钮1,
@@ -217,6 +247,19 @@ const HandlerCase kHandlerCases[] = {
          "超文本浏览框1.width := 137",
          "超文本浏览框1.height := 180",
      }},
+    {"StudyClose",
+     Control::超级按钮10,
+     {
+         "focus 编辑框1",
+         "外形框6.visible := false",
+         "超文本浏览框5.visible := false",
+         "MainWindow.width := 145",
+         "超文本浏览框1.width := 137",
+         "超文本浏览框1.height := 180",
+         "MainWindow.height := 210",
+         "超文本浏览框1.width := 137",
+         "超文本浏览框1.height := 180",
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Buttons, HandlerWritesTest,
@@ -236,19 +279,27 @@ TEST(ExitLabelTest, PressEndsProgramAtOnceWithZero) {
   EXPECT_EQ(toolkit.operations, (Operations{"end program 0"}));
 }
 
+struct ChoosingPanel {
+  const char* name;
+  Control label, strip, view;
+};
+
+class CharacterChosenTest : public testing::TestWithParam<ChoosingPanel> {};
+
 // The page has typed the character into the field; the panel closes as its
 // close button closes it, the focus in the field.
-TEST(CharacterChosenTest, ClosesTheFinderPanelWithTheCharacterInTheField) {
+TEST_P(CharacterChosenTest, ClosesThePanelWithTheCharacterInTheField) {
+  const ChoosingPanel& panel = GetParam();
   RecordingToolkit toolkit;
   ProgramMain();
-  toolkit.Click(Control::透明标签6);
+  toolkit.Click(panel.label);
   toolkit.operations.clear();
-  toolkit.ChooseCharacter(Control::超文本浏览框4, Gbk("河"));
+  toolkit.ChooseCharacter(panel.view, Gbk("河"));
   EXPECT_EQ(toolkit.operations, (Operations{
                                     "typed \"河\"",
                                     "focus 编辑框1",
-                                    "外形框5.visible := false",
-                                    "超文本浏览框4.visible := false",
+                                    std::string(ControlName(panel.strip)) + ".visible := false",
+                                    std::string(ControlName(panel.view)) + ".visible := false",
                                     "MainWindow.width := 145",
                                     "超文本浏览框1.width := 137",
                                     "超文本浏览框1.height := 490",
@@ -258,6 +309,12 @@ TEST(CharacterChosenTest, ClosesTheFinderPanelWithTheCharacterInTheField) {
                                 }));
   EXPECT_EQ(toolkit.state[Control::编辑框1].text, Gbk("河"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, CharacterChosenTest,
+    testing::Values(ChoosingPanel{"Finder", Control::透明标签6, Control::外形框5, Control::超文本浏览框4},
+                    ChoosingPanel{"Study", Control::透明标签8, Control::外形框6, Control::超文本浏览框5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgramExitTest, ReleasesBothAddresses) {
   RecordingToolkit toolkit;

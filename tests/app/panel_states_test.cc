@@ -20,8 +20,8 @@ using enum Control;
 // topmost at one pixel of the window at least, in the window's stacking
 // order, which the window definition lists from the top.
 std::vector<std::string> PanelPartsShowing(RecordingToolkit& toolkit) {
-  const Control fromTop[] = {外形框4, 超文本浏览框3, 外形框3, 外形框2,
-                             超文本浏览框2, 超文本浏览框1, 外形框5, 超文本浏览框4};
+  const Control fromTop[] = {外形框4, 超文本浏览框3, 外形框3,      外形框2, 超文本浏览框2,
+                             超文本浏览框1, 外形框5, 超文本浏览框4, 外形框6, 超文本浏览框5};
   const ControlState& window = toolkit.state[MainWindow];
   std::vector<bool> seen(std::size(fromTop), false);
   for (int y = 0; y < window.height; ++y) {
@@ -86,6 +86,16 @@ const SequenceCase kSequences[] = {
     {"FinderThenPicture", {透明标签6, 按钮1}, {"外形框2", "超文本浏览框2"}},
     {"FinderThenDictionaryThenClose", {透明标签6, 按钮3, 超级按钮1},
      {"外形框5", "超文本浏览框4"}},
+    // The 生字本 panel lies below the 查字 panel and is made like it; each
+    // hides the other, so that closing one leaves neither showing.
+    {"StudyOpen", {透明标签8}, {"外形框6", "超文本浏览框5"}},
+    {"StudyClosed", {透明标签8, 超级按钮10}, {}},
+    {"FinderThenStudy", {透明标签6, 透明标签8}, {"外形框6", "超文本浏览框5"}},
+    {"StudyThenFinderThenClose", {透明标签8, 透明标签6, 超级按钮9}, {}},
+    {"FinderThenStudyThenClose", {透明标签6, 透明标签8, 超级按钮10}, {}},
+    {"StudyThenDictionary", {透明标签8, 按钮3}, {"外形框4", "超文本浏览框3"}},
+    {"StudyThenDictionaryThenClose", {透明标签8, 按钮3, 超级按钮1},
+     {"外形框6", "超文本浏览框5"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lookups, SequenceTest, testing::ValuesIn(kSequences),
@@ -156,6 +166,8 @@ const LayoutCase kLayouts[] = {
      {184, 168, 297, 305}, true},
     {"Finder", 透明标签6, 500, 520, 超文本浏览框4, {0, 30, 500, 490},
      {184, 168, 492, 490}, false},
+    {"Study", 透明标签8, 500, 520, 超文本浏览框5, {0, 30, 500, 490},
+     {184, 168, 492, 490}, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelLayoutByButtonTest,
@@ -166,7 +178,7 @@ TEST(PanelLayoutTest, ClosingReturnsToCompactWithFocusAndStripKeepsPlace) {
   for (auto [button, close, strip] :
        {std::tuple{按钮3, 超级按钮1, 外形框4}, std::tuple{按钮2, 超级按钮8, 外形框3},
         std::tuple{按钮1, 超级按钮4, 外形框2},
-        std::tuple{透明标签6, 超级按钮9, 外形框5}}) {
+        std::tuple{透明标签6, 超级按钮9, 外形框5}, std::tuple{透明标签8, 超级按钮10, 外形框6}}) {
     SCOPED_TRACE(ControlName(button));
     RecordingToolkit toolkit;
     ProgramMain();

@@ -91,7 +91,7 @@ TEST_F(QtWindowTest, ChildrenStackedAsDefinedWithTheirGeometry) {
   }
   const std::vector<QString> want = {
       "按钮3",  "编辑框1",       "按钮1",         "按钮2",
-      "外形框1", "超文本浏览框4", "外形框5",       "超文本浏览框1",
+      "外形框1", "超文本浏览框5", "外形框6",       "超文本浏览框4", "外形框5", "超文本浏览框1",
       "超文本浏览框2", "外形框2", "外形框3", "超文本浏览框3", "外形框4"};
   EXPECT_EQ(bottomFirst, want);
   std::vector<QString> titleBottomFirst;
@@ -101,7 +101,7 @@ TEST_F(QtWindowTest, ChildrenStackedAsDefinedWithTheirGeometry) {
     }
   }
   EXPECT_EQ(titleBottomFirst,
-            (std::vector<QString>{"透明标签6", "透明标签1", "透明标签2"}));
+            (std::vector<QString>{"透明标签8", "透明标签6", "透明标签1", "透明标签2"}));
 }
 
 TEST_F(QtWindowTest, FirstShownWithViewOutsideAndFocusInField) {
@@ -162,33 +162,50 @@ TEST_F(QtWindowTest, ButtonsOpenPanelsWithTheirAddresses) {
   EXPECT_EQ(Widget(超文本浏览框1)->geometry(), QRect(-5, -5, 137, 180));
 }
 
-TEST_F(QtWindowTest, FinderLabelOpensItsPanelOnTheProgramsOwnPage) {
-  EXPECT_EQ(View(超文本浏览框4)->Engine(), nullptr);
-  QTest::mousePress(Widget(透明标签6), Qt::LeftButton, {}, QPoint(10, 15));
+struct LabelPanel {
+  const char* name;
+  Control label, strip, view, close;
+  const char* address;
+};
+
+class LabelPanelTest : public QtWindowTest, public testing::WithParamInterface<LabelPanel> {};
+
+TEST_P(LabelPanelTest, LabelOpensItsPanelOnTheProgramsOwnPage) {
+  const LabelPanel& panel = GetParam();
+  EXPECT_EQ(View(panel.view)->Engine(), nullptr);
+  QTest::mousePress(Widget(panel.label), Qt::LeftButton, {}, QPoint(10, 15));
   EXPECT_EQ(Window()->size(), QSize(500, 520));
-  EXPECT_EQ(Widget(外形框5)->geometry(), QRect(0, 0, 1800, 30));
-  EXPECT_EQ(Widget(超文本浏览框4)->geometry(), QRect(0, 30, 500, 490));
-  EXPECT_EQ(View(超文本浏览框4)->ShownArea(), QRect(0, 0, 500, 490));
-  ASSERT_NE(View(超文本浏览框4)->Engine(), nullptr);
-  EXPECT_EQ(View(超文本浏览框4)->Engine()->url(),
-            QUrl(QStringLiteral("modian://pages/finder.html")));
-  for (Control other : {外形框4, 超文本浏览框3, 外形框3, 外形框2, 超文本浏览框2,
-                        超文本浏览框1}) {
+  EXPECT_EQ(Widget(panel.strip)->geometry(), QRect(0, 0, 1800, 30));
+  EXPECT_EQ(Widget(panel.view)->geometry(), QRect(0, 30, 500, 490));
+  EXPECT_EQ(View(panel.view)->ShownArea(), QRect(0, 0, 500, 490));
+  ASSERT_NE(View(panel.view)->Engine(), nullptr);
+  EXPECT_EQ(View(panel.view)->Engine()->url(), QUrl(QString::fromUtf8(panel.address)));
+  for (Control other : {外形框4, 超文本浏览框3, 外形框3, 外形框2, 超文本浏览框2, 超文本浏览框1, 外形框5,
+                        超文本浏览框4, 外形框6, 超文本浏览框5}) {
+    if (other == panel.strip || other == panel.view) continue;
     EXPECT_FALSE(Widget(other)->isVisible()) << ControlName(other);
   }
   // Nor does the press drag the window, once it has its panel's size.
   const QPoint opened = Window()->pos();
   QMouseEvent move(QEvent::MouseMove, QPointF(40, 35),
-                   QPointF(Widget(透明标签6)->mapToGlobal(QPoint(40, 35))),
+                   QPointF(Widget(panel.label)->mapToGlobal(QPoint(40, 35))),
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(Widget(透明标签6), &move);
-  QTest::mouseRelease(Widget(透明标签6), Qt::LeftButton, {}, QPoint(40, 35));
+  QApplication::sendEvent(Widget(panel.label), &move);
+  QTest::mouseRelease(Widget(panel.label), Qt::LeftButton, {}, QPoint(40, 35));
   EXPECT_EQ(Window()->pos(), opened);
-  Click(超级按钮9);
+  Click(panel.close);
   EXPECT_EQ(Window()->size(), QSize(145, 210));
-  EXPECT_FALSE(Widget(超文本浏览框4)->isVisible());
+  EXPECT_FALSE(Widget(panel.view)->isVisible());
   EXPECT_EQ(Window()->focusWidget(), Widget(编辑框1));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LabelPanelTest,
+    testing::Values(LabelPanel{"Finder", 透明标签6, 外形框5, 超文本浏览框4, 超级按钮9,
+                               "modian://pages/finder.html"},
+                    LabelPanel{"Study", 透明标签8, 外形框6, 超文本浏览框5, 超级按钮10,
+                               "modian://pages/study.html"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // As if typed over the selected field: the character in place of 春, the
 // caret after it, and the panel closed with the focus in the field.

@@ -49,6 +49,7 @@ TEST(WindowDefinitionTest, EachControlOnceAndGroupsHoldDefinedControls) {
   for (Control part : AnimationPanel) EXPECT_EQ(seen[part], 1);
   for (Control part : PicturePanel) EXPECT_EQ(seen[part], 1);
   for (Control part : FinderPanel) EXPECT_EQ(seen[part], 1);
+  for (Control part : StudyPanel) EXPECT_EQ(seen[part], 1);
   EXPECT_EQ(FindControl(window, Control::MainWindow), nullptr);
 }
 
@@ -66,6 +67,26 @@ TEST(WindowDefinitionTest, FinderPanelLiesBelowTheOtherPanelsAboveTheTitleStrip)
   }
   EXPECT_LT(stack(Control::外形框5), stack(Control::超文本浏览框4));
   EXPECT_EQ(FindControl(window, Control::透明标签6)->parent, Control::外形框1);
+}
+
+// The 生字本 panel lies behind the 查字 panel and in front of the title
+// strip; its label sits in the title strip between "墨点" and "查字".
+TEST(WindowDefinitionTest, StudyPanelLiesBelowTheFinderAboveTheTitleStrip) {
+  const WindowDefinition& window = MainWindowDefinition();
+  const auto stack = [&](Control control) { return FindControl(window, control)->stack; };
+  for (Control studyPart : {Control::外形框6, Control::超文本浏览框5}) {
+    EXPECT_GT(stack(studyPart), stack(Control::超文本浏览框4));
+    EXPECT_LT(stack(studyPart), stack(Control::外形框1));
+  }
+  const ControlDefinition* label = FindControl(window, Control::透明标签8);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->parent, Control::外形框1);
+  const int right = [&](Control control) {
+    const ControlDefinition* row = FindControl(window, control);
+    return row->left + row->width;
+  }(Control::透明标签1);
+  EXPECT_GE(label->left, right) << "after 墨点";
+  EXPECT_LE(label->left + label->width, FindControl(window, Control::透明标签6)->left) << "before 查字";
 }
 
 }  // namespace
