@@ -144,8 +144,9 @@ std::vector<char32_t> StudyBook::Add(std::span<const char32_t> characters, std::
   std::vector<char32_t> added;
   const bool done = InTransaction([&] {
     added.clear();
+    // A millisecond apart, so that they come due in the order given.
     for (const char32_t character : characters) {
-      if (AddOne(*connection_, character, how, now)) added.push_back(character);
+      if (AddOne(*connection_, character, how, now + Moment(added.size()))) added.push_back(character);
     }
   });
   return done ? added : std::vector<char32_t>{};

@@ -17,6 +17,7 @@
 #include "app/qt/web_engine_application.h"
 #include "app/toolkit.h"
 #include "app/window_definition.h"
+#include "tests/support/temporary_data_home.h"
 
 namespace modian::bench {
 namespace {
@@ -28,6 +29,8 @@ QtToolkit* window = nullptr;
 QtToolkit& Window() { return *window; }
 
 int RunInWindow(int argc, char** argv) {
+  // A practice written here is kept in the run's own folder.
+  const test::TemporaryDataHome dataHome;
   WebEngineApplication application(argc, argv);
   QtToolkit toolkit;
   window = &toolkit;

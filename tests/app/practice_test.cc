@@ -14,6 +14,7 @@
 #include "app/qt/html_view.h"
 #include "tests/support/page_element.h"
 #include "tests/support/player_view.h"
+#include "tests/support/practice_window.h"
 #include "tests/support/program_window.h"
 #include "tests/support/screen_pointer.h"
 #include "tests/support/wait_for.h"
@@ -25,102 +26,7 @@ using namespace std::chrono_literals;
 
 using enum Control;
 
-struct PracticeState {
-  QString state;
-  int strokes = -1;
-  int mistakes = -1;
-};
-
-void PrintTo(const PracticeState& state, std::ostream* out) {
-  *out << state.state.toStdString() << " strokes " << state.strokes << " mistakes "
-       << state.mistakes;
-}
-
-// The practice square as the page laid it out: where it is in the view and
-// how the stroke data's square maps into it, as hanzi-writer places a
-// character of that size.
-struct Square {
-  QRect inView;
-
-  QPoint DataToView(const MedianPoint& point) const {
-    const int side = inView.width();
-    const int padding = qRound(side * 0.06);
-    const double scale = (side - 2.0 * padding) / 1024;
-    return inView.topLeft() + QPoint(qRound(padding + point.x * scale),
-                                     qRound(padding + point.y * scale));
-  }
-};
-
-class PracticeTest : public ProgramWindowTest {
- protected:
-  // Opens the panel of `view` (its opening handler `open`) for `character`,
-  // whose site cannot be had, and waits for the page to show `wantState`.
-  void Open(void (*open)(), Control view, const QString& character, const QString& wantState) {
-    Field()->setText(character);
-    open();
-    view_ = View(view);
-    ASSERT_NE(view_, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return State().state == wantState; }, 40s))
-        << State().state.toStdString();
-  }
-
-  // The animation panel's strokes, drawn from the program's data.
-  void OpenAnimation(const QString& character) {
-    Open(OnAnimationClicked, 超文本浏览框1, character, "strokes");
-  }
-
-  QString Run(const QString& script) { return Evaluate(*view_->Engine(), script); }
-
-  PracticeState State() {
-    if (view_ == nullptr) return {};
-    const auto count = [&](const QString& name) {
-      bool isNumber = false;
-      const int value = PageData(*view_, name).toInt(&isNumber);
-      return isNumber ? value : -1;
-    };
-    return {PageData(*view_, "state"), count("practiceStrokes"), count("practiceMistakes")};
-  }
-
-  QRect Place(const QString& selector) { return ElementPlace(*view_->Engine(), selector); }
-
-  QPoint OnScreen(QPoint inView) const { return view_->Engine()->mapToGlobal(inView); }
-
-  // Clicks the button `selector` with the pointer.
-  void Press(const QString& selector) {
-    ASSERT_TRUE(ClickElement(*view_->Engine(), selector)) << selector.toStdString();
-  }
-
-  void StartPractice() {
-    Press(".practise");
-    ASSERT_TRUE(WaitFor([&] { return State().state == "practice"; }, 10s));
-    square_ = {Place("#practice")};
-    ASSERT_FALSE(square_.inView.isEmpty());
-  }
-
-  // Writes `median` (its points in order, or from its end when `backwards`)
-  // and waits until the page has counted it, accepted or missed.
-  void Write(const Median& median, bool backwards = false) {
-    const PracticeState before = State();
-    std::vector<QPoint> path;
-    for (std::size_t k = 0; k < median.size(); ++k) {
-      const MedianPoint& point = median[backwards ? median.size() - 1 - k : k];
-      path.push_back(OnScreen(square_.DataToView(point)));
-    }
-    // A tap is no stroke: a centre line of one point is drawn as a dot.
-    if (path.size() == 1) path.push_back(path.front() + QPoint(1, 1));
-    ASSERT_TRUE(DragThrough(path));
-    ASSERT_TRUE(WaitFor(
-        [&] {
-          const PracticeState now = State();
-          return now.strokes != before.strokes || now.mistakes != before.mistakes;
-        },
-        10s))
-        << "the page never judged the stroke";
-  }
-
-  HtmlView* view_ = nullptr;
-  Square square_;
-};
+using PracticeTest = PracticeWindowTest;
 
 TEST_F(PracticeTest, WritingEveryStrokeRightFinishesWithNoMistake) {
   OpenAnimation(QStringLiteral("春"));

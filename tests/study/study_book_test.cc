@@ -153,9 +153,9 @@ TEST_F(StudyBookTest, GivesTheDueFirstThenTheNewest) {
     order += entry.character;
     due.push_back(entry.due);
   }
-  EXPECT_EQ(order, U"五三四六七一二") << "五 is due since it was added, 5 days ago";
+  EXPECT_EQ(order, U"五三四六七二一") << "五 is due since it was added, 5 days ago; 二 a moment after 一";
   EXPECT_EQ(due, (std::vector<bool>{true, true, true, false, false, false, false}));
-  EXPECT_EQ(book.Characters(now)[5].card, "{\"card\":1}");
+  EXPECT_EQ(book.Characters(now)[6].card, "{\"card\":1}");
 }
 
 // 新字 never written; 会写了 written from memory without help on three

@@ -69,10 +69,13 @@ RunningProgram::RunningProgram(const std::string& program,
   if (mkdtemp(folder) == nullptr) return;
   folder_ = folder;
 
+  // What the program keeps goes into the run's own folder, never the
+  // user's, unless the test names a folder to keep it across runs.
   std::vector<std::string> entries = {
       "MODIAN_DICTIONARY_SEARCH_HOST=127.0.0.1:9",
       "MODIAN_DICTIONARY_FILE_HOST=127.0.0.1:9",
-      "MODIAN_STROKE_ORDER_HOST=127.0.0.1:9"};
+      "MODIAN_STROKE_ORDER_HOST=127.0.0.1:9",
+      "XDG_DATA_HOME=" + folder_ + "/data"};
   entries.insert(entries.end(), environment.begin(), environment.end());
   std::vector<std::string> variables = EnvironmentWith(entries);
   std::vector<char*> envp;

@@ -24,8 +24,9 @@ void PrintTo(const WindowGeometry& geometry, std::ostream* out);
 class RunningProgram {
  public:
   // Starts `program` with `environment` ("NAME=value" entries) added to this
-  // process's own. The sites' hosts are refused on loopback (127.0.0.1:9)
-  // unless `environment` names them.
+  // process's own. The sites' hosts are refused on loopback (127.0.0.1:9),
+  // and XDG_DATA_HOME is a folder of this run's own, unless `environment`
+  // names them.
   explicit RunningProgram(const std::string& program,
                           const std::vector<std::string>& environment = {});
   // Kills the whole group: the program and the web engine's helpers.

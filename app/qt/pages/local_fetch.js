@@ -2,7 +2,8 @@
 
 // Qt WebEngine 6.4 refuses fetch() on a custom scheme but serves
 // XMLHttpRequest there, so requests for this page's own scheme (the emulator's
-// WebAssembly, the ".swf") go through XMLHttpRequest.
+// WebAssembly, the ".swf", what the 生字本 keeps) go through XMLHttpRequest,
+// with their method and without a body.
 (() => {
   const nativeFetch = window.fetch.bind(window);
 
@@ -14,12 +15,10 @@
   window.fetch = (resource, options) => {
     const url = requestUrl(resource);
     const method = (options && options.method) || "GET";
-    if (url.protocol !== location.protocol || method !== "GET") {
-      return nativeFetch(resource, options);
-    }
+    if (url.protocol !== location.protocol) return nativeFetch(resource, options);
     return new Promise((resolve, reject) => {
       const request = new XMLHttpRequest();
-      request.open("GET", url.href);
+      request.open(method, url.href);
       request.responseType = "arraybuffer";
       request.onload = () => {
         const status = request.status >= 200 && request.status <= 599 ? request.status : 200;

@@ -1,6 +1,7 @@
 #include "app/qt/pages/page_scheme.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QUrlQuery>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
@@ -12,6 +13,7 @@
 #include "app/qt/pages/json_reply.h"
 #include "app/qt/pages/judge_reply.h"
 #include "app/qt/pages/page_files.h"
+#include "app/qt/pages/study_answers.h"
 #include "app/qt/pages/swf_fetch.h"
 #include "app/qt/pages/swf_player.h"
 
@@ -36,12 +38,25 @@ constexpr char kRadicalsPath[] = "/radicals";
 constexpr char kRadicalPath[] = "/radical";
 // The practice square's judge of each stroke.
 constexpr char kJudgePath[] = "/judge";
+// The 生字本: what the pages read of it (GET) and what they keep in it (POST).
+constexpr char kStudyBookPath[] = "/study/book";
+constexpr char kStudyHistoryPath[] = "/study/history";
+constexpr char kStudyAddPath[] = "/study/add";
+constexpr char kStudyPracticePath[] = "/study/practice";
+constexpr char kStudySchedulePath[] = "/study/schedule";
+
+// The query of `url` as the pages' URLSearchParams write it, where "+" is a
+// space and a plus sign is "%2B".
+QUrlQuery FormQuery(const QUrl& url) {
+  return QUrlQuery(url.query(QUrl::FullyEncoded).replace(QLatin1Char('+'), QLatin1String("%20")));
+}
 
 class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
  public:
   explicit PageSchemeHandler(QWebEngineProfile& profile)
       : QWebEngineUrlSchemeHandler(&profile),
-        fetcher_(profile.httpUserAgent().toUtf8()) {}
+        fetcher_(profile.httpUserAgent().toUtf8()),
+        study_(StudyBookPathFromEnvironment) {}
 
   void requestStarted(QWebEngineUrlRequestJob* job) override {
     const QUrl url = job->requestUrl();
@@ -49,6 +64,7 @@ class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
       job->fail(QWebEngineUrlRequestJob::UrlNotFound);
       return;
     }
+    if (AnswerChange(job)) return;
     if (job->requestMethod() != "GET") {
       job->fail(QWebEngineUrlRequestJob::RequestDenied);
       return;
@@ -83,11 +99,45 @@ class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
       ReplyWithJson(RadicalCharactersAnswer(QUrlQuery(url)), job);
       return;
     }
+    if (url.path() == QLatin1String(kStudyBookPath)) {
+      ReplyWithJson(study_.Book(QDateTime::currentMSecsSinceEpoch()), job);
+      return;
+    }
+    if (url.path() == QLatin1String(kStudyHistoryPath)) {
+      ReplyWithJson(study_.History(FormQuery(url)), job);
+      return;
+    }
     ReplyWithPageFile(url.path(), job);
   }
 
  private:
+  // The routes that change what the program keeps: POST alone, from one of
+  // the program's own pages alone (a request of a page has its initiator;
+  // the program's own navigations have none). Whether `job` was one.
+  bool AnswerChange(QWebEngineUrlRequestJob* job) {
+    const QString path = job->requestUrl().path();
+    const bool isChange = path == QLatin1String(kStudyAddPath) ||
+                          path == QLatin1String(kStudyPracticePath) ||
+                          path == QLatin1String(kStudySchedulePath);
+    if (!isChange) return false;
+    if (job->requestMethod() != "POST" || !IsPageUrl(job->initiator())) {
+      job->fail(QWebEngineUrlRequestJob::RequestDenied);
+      return true;
+    }
+    const QUrlQuery query = FormQuery(job->requestUrl());
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (path == QLatin1String(kStudyAddPath)) {
+      ReplyWithJson(study_.Add(query, now), job);
+    } else if (path == QLatin1String(kStudyPracticePath)) {
+      ReplyWithJson(study_.Record(query, now), job);
+    } else {
+      ReplyWithJson(study_.Schedule(query), job);
+    }
+    return true;
+  }
+
   SwfFetcher fetcher_;
+  StudyAnswers study_;
 };
 
 }  // namespace

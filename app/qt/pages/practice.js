@@ -116,12 +116,36 @@ const ModianPractice = (() => {
     return figure;
   }
 
+  // The strokes in the stroke data's units, as the program keeps ink.
+  function inkText(strokes) {
+    return strokes.map((points) => points.map(({ x, y }) => `${Math.round(x)},${Math.round(y)}`).join(","))
+      .join(";");
+  }
+
+  // Keeps a finished practice of `character` in the 生字本; whether it was
+  // kept.
+  async function save(character, result) {
+    const query = new URLSearchParams({ c: character, ...result });
+    try {
+      const response = await fetch(`study/practice?${query}`, { method: "POST" });
+      return response.ok && (await response.json()).saved === true;
+    } catch (error) {
+      return false;
+    }
+  }
+
   // Practice of `entry` (with its stroke record) in a square of `size`
   // pixels appended to `container`, with its buttons below it. A stroke may
   // begin anywhere on `writingArea` (the container unless given) but on a
   // button. `onBack` runs when the child asks for the stroke order again.
-  // `stop()` ends it for good and takes everything it added away.
-  function start(container, entry, size, { onBack, writingArea = container }) {
+  // `onFinish(result)` runs at 写完了 with how it went ({way, strokes,
+  // firstTry, helped, mistakes, ink}). A `review` ({onNext}) writes without
+  // the outline and offers "下一个" alone when done. `states` names the
+  // body's state while writing and when done. `stop()` ends it for good and
+  // takes everything it added away.
+  function start(container, entry, size, { onBack, writingArea = container, onFinish = () => {},
+                                           review = null,
+                                           states = { writing: "practice", done: "practice-done" } }) {
     const record = entry.strokeOrder;
     const strokeCount = record.strokes.length;
     const padding = Math.round(size * 0.06);
@@ -183,7 +207,7 @@ const ModianPractice = (() => {
 
     function setState(state) {
       if (stopped) return;
-      body.dataset.state = state;
+      body.dataset.state = state === "practice-done" ? states.done : states.writing;
       body.dataset.practiceStrokes = String(next);
       body.dataset.practiceMistakes = String(mistakes);
     }
@@ -277,10 +301,19 @@ const ModianPractice = (() => {
       finished.replaceChildren(compare, headline, ...lines);
       finished.hidden = false;
       svg.style.visibility = "hidden";
-      setRow(ModianStrokes.button("再写一遍", "again", () => begin(true)),
-             ModianStrokes.button("不看字写", "from-memory", () => begin(false)),
-             ModianStrokes.button("看笔顺", "back", () => onBack()));
+      if (review) {
+        setRow(ModianStrokes.button("下一个", "next", () => review.onNext()));
+      } else {
+        setRow(ModianStrokes.button("再写一遍", "again", () => begin(true)),
+               ModianStrokes.button("不看字写", "from-memory", () => begin(false)),
+               ModianStrokes.button("看笔顺", "back", () => onBack()));
+      }
       setState("practice-done");
+      onFinish({
+        way: review ? "review" : square.dataset.outline === "shown" ? "tracing" : "from-memory",
+        strokes: strokeCount, firstTry, helped, mistakes,
+        ink: inkText(written.map((points) => points.map(toData))),
+      });
     }
 
     function begin(withOutline) {
@@ -306,7 +339,11 @@ const ModianPractice = (() => {
       svg.style.visibility = "";
       say("");
       square.dataset.outline = withOutline ? "shown" : "hidden";
-      setRow(ModianStrokes.button("看笔顺", "back", () => onBack()));
+      if (review) {
+        setRow();
+      } else {
+        setRow(ModianStrokes.button("看笔顺", "back", () => onBack()));
+      }
       setState("practice");
     }
 
@@ -371,7 +408,7 @@ const ModianPractice = (() => {
     defs.appendChild(arrow);
     svg.prepend(defs);
 
-    begin(true);
+    begin(!review);
 
     return {
       stop() {
@@ -406,7 +443,9 @@ const ModianPractice = (() => {
       if (practice) return;
       pause();
       for (const element of watched) element.hidden = true;
-      practice = start(container, entry, size, { onBack: back, writingArea });
+      practice = start(container, entry, size, {
+        onBack: back, writingArea, onFinish: (result) => save(entry.character, result),
+      });
     });
     row.appendChild(write);
     const onVisibility = () => { if (document.hidden) back(); };
@@ -421,5 +460,5 @@ const ModianPractice = (() => {
     };
   }
 
-  return { start, offer };
+  return { start, offer, save, writtenSquare, inkText };
 })();
