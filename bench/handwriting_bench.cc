@@ -107,6 +107,18 @@ BENCHMARK_CAPTURE(SampleSet, straight, "straight")
     ->Iterations(3755)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SampleSet, moved, "moved")
+    ->Iterations(3755)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SampleSet, shuffled, "shuffled")
+    ->Iterations(3755)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SampleSet, child, "child")
+    ->Iterations(3755)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void OddInk(benchmark::State& state, const Ink& ink) {
   std::size_t found = 0;

@@ -1,0 +1,39 @@
+// Order-free features of a character: how much of its strokes runs in each
+// of a few orientations in each cell of a coarse grid. Two characters whose
+// strokes cover the same places the same way have near features, whatever
+// the order or the direction the strokes were written in.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "app/characters/internal/stroke_shape.h"
+
+namespace modian {
+
+inline constexpr std::size_t kFeatureGrid = 7;
+inline constexpr std::size_t kFeatureOrientations = 8;
+inline constexpr std::size_t kFeatureSize =
+    kFeatureGrid * kFeatureGrid * kFeatureOrientations;
+
+// The square roots of the shares of the ink, in 1/kFeatureUnit.
+using DirectionFeatures = std::array<std::uint8_t, kFeatureSize>;
+
+// The features of `shapes`, which NormaliseShapes has normalised; all zero
+// for strokes of no length.
+DirectionFeatures DirectionFeaturesOf(std::span<const StrokeShape> shapes);
+
+// The squared distance between two characters' features: 0 for the same.
+inline std::uint32_t FeatureDistance(const DirectionFeatures& a,
+                                     const DirectionFeatures& b) {
+  std::uint32_t sum = 0;
+  for (std::size_t k = 0; k < kFeatureSize; ++k) {
+    const int d = int{a[k]} - int{b[k]};
+    sum += static_cast<std::uint32_t>(d * d);
+  }
+  return sum;
+}
+
+}  // namespace modian
