@@ -8,7 +8,7 @@ namespace modian {
 namespace {
 
 // What one unit of a feature's value is worth, against a square root of a
-// share of at most 1: the shares of single cells stay well below a quarter.
+// share of at most 1.
 constexpr double kFeatureUnit = 1.0 / 400;
 // The grid spans this many of the axis's root mean square spreads each side
 // of the centre; ink beyond it counts in the border cells.
@@ -85,9 +85,8 @@ DirectionFeatures DirectionFeaturesOf(std::span<const StrokeShape> shapes) {
   DirectionFeatures features{};
   if (total == 0) return features;
   for (std::size_t k = 0; k < kFeatureSize; ++k) {
-    features[k] = static_cast<std::uint8_t>(std::min(
-        std::round(std::sqrt(std::max(ink[k], 0.0) / total) / kFeatureUnit),
-        255.0));
+    features[k] = static_cast<std::int16_t>(
+        std::round(std::sqrt(std::max(ink[k], 0.0) / total) / kFeatureUnit));
   }
   return features;
 }

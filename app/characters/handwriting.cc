@@ -36,11 +36,15 @@ constexpr double kBackwardsCost = 0.02;
 // the bent strokes of the templates; the features alone would not rank near
 // characters by their strokes' shapes.
 constexpr std::size_t kShortlistByFeatures = 40;
+// Straight strokes do not have the features of the bent ones they stand for:
+// the more of the ink is straight, the more the features are asked for, up
+// to this many more.
+constexpr std::size_t kShortlistForStraightInk = 120;
 constexpr std::size_t kShortlistInOrder = 20;
 // How many strokes more or fewer than the ink's the features look at, and
 // what a stroke of difference adds to their distance.
 constexpr std::size_t kFeatureStrokeReach = 2;
-constexpr std::uint32_t kFeatureStrokeCost = 2000;
+constexpr std::int32_t kFeatureStrokeCost = 2000;
 
 // An ink stroke no point of which strays from its chord by more than this
 // share of the chord's length is taken as a straight line, and is matched
@@ -281,12 +285,12 @@ std::vector<char32_t> RecogniseHandwriting(const Ink& ink, std::size_t limit) {
   shapes.reserve(inkCount);
   for (const auto& stroke : *features) shapes.push_back(stroke.shape);
   const DirectionFeatures inkFeatures = DirectionFeaturesOf(shapes);
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> near;
+  std::vector<std::pair<std::int32_t, std::uint32_t>> near;
   for (std::size_t count = inkCount > kFeatureStrokeReach
                                ? inkCount - kFeatureStrokeReach
                                : 1;
        count <= inkCount + kFeatureStrokeReach; ++count) {
-    const auto difference = static_cast<std::uint32_t>(
+    const auto difference = static_cast<std::int32_t>(
         count > inkCount ? count - inkCount : inkCount - count);
     for (const std::uint32_t position : templates.WithStrokeCount(count)) {
       near.emplace_back(FeatureDistance(inkFeatures, templates.Features(position)) +
@@ -300,7 +304,12 @@ std::vector<char32_t> RecogniseHandwriting(const Ink& ink, std::size_t limit) {
       std::min(std::max(kShortlistInOrder, limit), inOrder.size());
   std::ranges::partial_sort(inOrder, inOrder.begin() + byOrder);
   for (std::size_t k = 0; k < byOrder; ++k) shortlist.push_back(inOrder[k].second);
-  const std::size_t byFeatures = std::min(kShortlistByFeatures, near.size());
+  const auto straight = static_cast<std::size_t>(
+      std::ranges::count_if(*features, &InkStrokeFeatures::straight));
+  const std::size_t byFeatures =
+      std::min(kShortlistByFeatures +
+                   kShortlistForStraightInk * straight / inkCount,
+               near.size());
   std::ranges::partial_sort(near, near.begin() + byFeatures);
   for (std::size_t k = 0; k < byFeatures; ++k) shortlist.push_back(near[k].second);
   std::ranges::sort(shortlist);

@@ -18,20 +18,21 @@ inline constexpr std::size_t kFeatureOrientations = 8;
 inline constexpr std::size_t kFeatureSize =
     kFeatureGrid * kFeatureGrid * kFeatureOrientations;
 
-// The square roots of the shares of the ink, in 1/kFeatureUnit.
-using DirectionFeatures = std::array<std::uint8_t, kFeatureSize>;
+// The square roots of the shares of the ink, in 1/kFeatureUnit. Wider than
+// the values need, so that FeatureDistance's loop runs on vector registers.
+using DirectionFeatures = std::array<std::int16_t, kFeatureSize>;
 
 // The features of `shapes`, which NormaliseShapes has normalised; all zero
 // for strokes of no length.
 DirectionFeatures DirectionFeaturesOf(std::span<const StrokeShape> shapes);
 
 // The squared distance between two characters' features: 0 for the same.
-inline std::uint32_t FeatureDistance(const DirectionFeatures& a,
-                                     const DirectionFeatures& b) {
-  std::uint32_t sum = 0;
+inline std::int32_t FeatureDistance(const DirectionFeatures& a,
+                                    const DirectionFeatures& b) {
+  std::int32_t sum = 0;
   for (std::size_t k = 0; k < kFeatureSize; ++k) {
-    const int d = int{a[k]} - int{b[k]};
-    sum += static_cast<std::uint32_t>(d * d);
+    const std::int32_t d = a[k] - b[k];
+    sum += d * d;
   }
   return sum;
 }
