@@ -1,8 +1,10 @@
 // The handwriting recogniser on characters written along their own stroke
-// data (placed on a pad, slanted, with slips) and on odd ink.
+// data (placed on a pad, slanted, with slips, in a child's own order of
+// strokes) and on odd ink.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <future>
@@ -50,6 +52,19 @@ Ink WrittenStraight(char32_t codePoint) {
   return ink;
 }
 
+// `codePoint` with its strokes written in `order` (the strokes' indices in
+// the stroke data), those in `backwards` from their end to their start.
+Ink WrittenInOrder(char32_t codePoint, const std::vector<std::size_t>& order,
+                   const std::set<std::size_t>& backwards = {}) {
+  const Ink inOrder = Written(codePoint);
+  Ink ink;
+  for (const std::size_t stroke : order) {
+    InkStroke& written = ink.emplace_back(inOrder.at(stroke));
+    if (backwards.contains(stroke)) std::ranges::reverse(written);
+  }
+  return ink;
+}
+
 std::string Shown(char32_t codePoint) { return Utf8Of(codePoint); }
 
 std::vector<std::string> Shown(const std::vector<char32_t>& codePoints) {
@@ -84,6 +99,54 @@ TEST(RecogniseHandwriting, StraightStrokesComeFirst) {
     EXPECT_EQ(Shown(found[0]), Shown(character))
         << ::testing::PrintToString(Shown(found));
   }
+}
+
+TEST(RecogniseHandwriting, StrokesInAChildsOwnOrderComeFirst) {
+  struct Case {
+    const char* how;
+    char32_t character;
+    std::vector<std::size_t> order;
+    std::set<std::size_t> backwards;
+  };
+  const Case cases[] = {
+      {"the 撇 first, then 心", U'必', {3, 0, 1, 2, 4}, {}},
+      {"the top dot, the 撇, then 心", U'必', {2, 3, 1, 0, 4}, {}},
+      {"the top 山 with the long stroke first, then the bottom 凵", U'出',
+       {2, 0, 1, 3, 4}, {}},
+      {"the last stroke first and the first last", U'春',
+       {8, 7, 6, 5, 4, 3, 2, 1, 0}, {}},
+      {"氵 after 可", U'河', {3, 4, 5, 6, 7, 0, 1, 2}, {}},
+      {"every other stroke, then the rest", U'我', {0, 2, 4, 6, 1, 3, 5}, {}},
+      {"in order with two strokes written backwards", U'我',
+       {0, 1, 2, 3, 4, 5, 6}, {1, 4}},
+      {"backwards from the middle on", U'国',
+       {4, 5, 6, 7, 0, 1, 2, 3}, {5}},
+  };
+  for (const auto& [how, character, order, backwards] : cases) {
+    ASSERT_EQ(order.size(), StrokeMedians(character).size()) << how;
+    const auto found =
+        RecogniseHandwriting(WrittenInOrder(character, order, backwards));
+    ASSERT_FALSE(found.empty()) << how;
+    EXPECT_EQ(Shown(found[0]), Shown(character))
+        << how << ": " << ::testing::PrintToString(Shown(found));
+  }
+}
+
+TEST(RecogniseHandwriting, AStrokeWrittenInTwoHalvesStillFindsItsCharacter) {
+  // 出 written as two 山: its long middle stroke in two halves, one for each
+  // 山, each 山 written middle stroke first.
+  const Ink strokes = Written(U'出');
+  const InkStroke& middle = strokes[2];
+  const auto half = static_cast<std::ptrdiff_t>(middle.size() / 2);
+  const Ink ink{InkStroke(middle.begin(), middle.begin() + half + 1),
+                strokes[0],
+                strokes[1],
+                InkStroke(middle.begin() + half, middle.end()),
+                strokes[3],
+                strokes[4]};
+  const auto found = RecogniseHandwriting(ink);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(Shown(found[0]), "出") << ::testing::PrintToString(Shown(found));
 }
 
 TEST(RecogniseHandwriting, OneStrokeLeftOutStaysAmongTheCandidates) {
