@@ -17,9 +17,11 @@
 //   straight  each stroke a straight line from its start to its end, the way
 //             a hurried child writes, each a little off; taken from the
 //             bundled strokes, so NOT independent of the recogniser's data
+//   straight_moved  straight strokes with two of them moved in the order, as
+//             a child writes a character whose order it learnt elsewhere
 //
-// node scripts/handwriting_samples.mjs --set unsteady|slip|moved|shuffled|child|straight
-//      --seed N
+// node scripts/handwriting_samples.mjs --seed N --set unsteady|slip|moved|
+//      shuffled|child|straight|straight_moved
 //      --strokes DIR --unicode DIR --bzcat PATH --output FILE
 import { writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
@@ -44,7 +46,7 @@ const { values: args } = parseArgs({
 for (const name of ['set', 'strokes', 'unicode', 'bzcat', 'output']) {
   if (!args[name]) throw new Error(`handwriting_samples.mjs: --${name} is missing`);
 }
-if (!['unsteady', 'slip', 'moved', 'shuffled', 'child', 'straight'].includes(args.set)) {
+if (!['unsteady', 'slip', 'moved', 'shuffled', 'child', 'straight', 'straight_moved'].includes(args.set)) {
   throw new Error(`handwriting_samples.mjs: no set ${args.set}`);
 }
 
@@ -228,8 +230,9 @@ function childPlacement() {
 function sample(codePoint, strokes) {
   const place = placement();
   let written;
-  if (args.set === 'straight') {
-    written = strokes.map((line) => {
+  if (args.set === 'straight' || args.set === 'straight_moved') {
+    const order = args.set === 'straight' ? strokes : withTwoMoved(strokes);
+    written = order.map((line) => {
       const off = strokeOff(line);
       return [off[0], off[off.length - 1]].map(([x, y]) => place([x + normal(12), y + normal(12)]));
     });

@@ -33,14 +33,20 @@ InkPoint Placed(const MedianPoint& point, const Placement& placement) {
           placement.top + point.y * placement.scale};
 }
 
-// `codePoint` written along its medians.
-Ink Written(char32_t codePoint, const Placement& placement = {}) {
+// `medians` written along their points.
+Ink WrittenAlong(const std::vector<Median>& medians,
+                 const Placement& placement = {}) {
   Ink ink;
-  for (const auto& median : StrokeMedians(codePoint)) {
+  for (const auto& median : medians) {
     InkStroke& stroke = ink.emplace_back();
     for (const auto& point : median) stroke.push_back(Placed(point, placement));
   }
   return ink;
+}
+
+// `codePoint` written along its medians.
+Ink Written(char32_t codePoint, const Placement& placement = {}) {
+  return WrittenAlong(StrokeMedians(codePoint), placement);
 }
 
 // `codePoint` with each stroke a straight line from its start to its end.
@@ -133,18 +139,22 @@ TEST(RecogniseHandwriting, StrokesInAChildsOwnOrderComeFirst) {
 }
 
 TEST(RecogniseHandwriting, AStrokeWrittenInTwoHalvesStillFindsItsCharacter) {
-  // 出 written as two 山: its long middle stroke in two halves, one for each
-  // 山, each 山 written middle stroke first.
-  const Ink strokes = Written(U'出');
-  const InkStroke& middle = strokes[2];
-  const auto half = static_cast<std::ptrdiff_t>(middle.size() / 2);
-  const Ink ink{InkStroke(middle.begin(), middle.begin() + half + 1),
-                strokes[0],
-                strokes[1],
-                InkStroke(middle.begin() + half, middle.end()),
-                strokes[3],
-                strokes[4]};
-  const auto found = RecogniseHandwriting(ink);
+  // 出 written as two 山: its long middle stroke cut where the two meet,
+  // between its third and fourth points, each 山 written middle first.
+  const std::vector<Median> chu = StrokeMedians(U'出');
+  ASSERT_EQ(chu.size(), 5u);
+  const Median& middle = chu[2];
+  const MedianPoint meet{531, 500};
+  ASSERT_EQ(middle.size(), 5u);
+  ASSERT_LT(middle[2].y, meet.y);
+  ASSERT_GT(middle[3].y, meet.y);
+  Median upper(middle.begin(), middle.begin() + 3);
+  upper.push_back(meet);
+  Median lower{meet};
+  lower.insert(lower.end(), middle.begin() + 3, middle.end());
+
+  const auto found =
+      RecogniseHandwriting(WrittenAlong({upper, chu[0], chu[1], lower, chu[3], chu[4]}));
   ASSERT_FALSE(found.empty());
   EXPECT_EQ(Shown(found[0]), "出") << ::testing::PrintToString(Shown(found));
 }
