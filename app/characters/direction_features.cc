@@ -17,7 +17,7 @@ constexpr double kGridReach = 1.8;
 // that its strokes do not fill the grid.
 constexpr double kLeastSpread = 0.3;
 // Ink is spread over the grid in pieces of about this length.
-constexpr double kPiece = 0.1;
+constexpr double kPiece = 0.2;
 
 double AxisSpread(std::span<const StrokeShape> shapes, bool xAxis) {
   double sum = 0, count = 0;
@@ -84,9 +84,11 @@ DirectionFeatures DirectionFeaturesOf(std::span<const StrokeShape> shapes) {
   }
   DirectionFeatures features{};
   if (total == 0) return features;
+  // Most cells hold no ink in most orientations.
+  const double toUnits = 1 / (total * kFeatureUnit * kFeatureUnit);
   for (std::size_t k = 0; k < kFeatureSize; ++k) {
-    features[k] = static_cast<std::int16_t>(
-        std::round(std::sqrt(std::max(ink[k], 0.0) / total) / kFeatureUnit));
+    if (ink[k] > 0)
+      features[k] = static_cast<std::int16_t>(std::sqrt(ink[k] * toUnits) + 0.5);
   }
   return features;
 }

@@ -198,29 +198,38 @@ double Distance(std::span<const InkStrokeFeatures> ink,
   return best;
 }
 
-// The mean squared distance between an ink stroke's points and a template
-// stroke's as they lie, the template's read backwards when `backwards`, and
-// its chord in place of it for a straight ink stroke.
-double PlaceDistance(const InkStrokeFeatures& ink, const TemplateStroke& stroke,
-                     bool backwards) {
-  const ShapePoint& start = backwards ? stroke.shape.back() : stroke.shape.front();
-  const ShapePoint& end = backwards ? stroke.shape.front() : stroke.shape.back();
-  double sum = 0;
-  for (std::size_t k = 0; k < kShapePoints; ++k) {
-    double x, y;
-    if (ink.straight) {
-      const double t = k / (kPoints - 1);
-      x = start.x + t * (end.x - start.x);
-      y = start.y + t * (end.y - start.y);
-    } else {
-      const ShapePoint& point =
-          stroke.shape[backwards ? kShapePoints - 1 - k : k];
-      x = point.x, y = point.y;
-    }
-    const double dx = ink.shape[k].x - x, dy = ink.shape[k].y - y;
-    sum += dx * dx + dy * dy;
+// The mean squared distances between an ink stroke's points and a template
+// stroke's as they lie, the template's read forwards and backwards, its
+// chord in place of it for a straight ink stroke. From the sums already
+// kept, as |p|² + |q|² - 2 p·q, where a chord's are a few products.
+std::pair<double, double> PlaceDistances(const InkStrokeFeatures& ink,
+                                         const TemplateStroke& stroke) {
+  const double inkSquares = ink.x.pp + ink.y.pp;
+  if (ink.straight) {
+    const auto chord = [&](const ShapePoint& start, const ShapePoint& end) {
+      const double dx = end.x - start.x, dy = end.y - start.y;
+      const double cross = start.x * ink.x.p + start.y * ink.y.p +
+                           dx * ink.tx + dy * ink.ty;
+      const double squares =
+          kPoints * (start.x * start.x + start.y * start.y) +
+          2 * (start.x * dx + start.y * dy) * kSumT +
+          (dx * dx + dy * dy) * kSumTT;
+      return (inkSquares + squares - 2 * cross) / kPoints;
+    };
+    return {chord(stroke.shape.front(), stroke.shape.back()),
+            chord(stroke.shape.back(), stroke.shape.front())};
   }
-  return sum / kPoints;
+  float forwards = 0, backwards = 0;
+  for (std::size_t k = 0; k < kShapePoints; ++k) {
+    const ShapePoint& point = ink.shape[k];
+    const ShapePoint& along = stroke.shape[k];
+    const ShapePoint& against = stroke.shape[kShapePoints - 1 - k];
+    forwards += point.x * along.x + point.y * along.y;
+    backwards += point.x * against.x + point.y * against.y;
+  }
+  const double squares = inkSquares + stroke.sumXX + stroke.sumYY;
+  return {(squares - 2 * forwards) / kPoints,
+          (squares - 2 * backwards) / kPoints};
 }
 
 // How unlike the template `strokes` is to `ink` written in any order: each
@@ -238,9 +247,8 @@ double OrderFreeDistance(std::span<const InkStrokeFeatures> ink,
   std::vector<char> backwards(inkCount * count);
   for (std::size_t i = 0; i < inkCount; ++i) {
     for (std::size_t j = 0; j < count; ++j) {
-      const double forwards = PlaceDistance(ink[i], strokes[j], false);
-      const double reversed =
-          PlaceDistance(ink[i], strokes[j], true) + kBackwardsCost;
+      auto [forwards, reversed] = PlaceDistances(ink[i], strokes[j]);
+      reversed += kBackwardsCost;
       backwards[i * count + j] = reversed < forwards;
       costs[inkRows ? i * columns + j : j * columns + i] =
           std::min(forwards, reversed);
