@@ -18,8 +18,9 @@ inline constexpr std::size_t kFeatureOrientations = 8;
 inline constexpr std::size_t kFeatureSize =
     kFeatureGrid * kFeatureGrid * kFeatureOrientations;
 
-// The square roots of the shares of the ink, in 1/kFeatureUnit. Wider than
-// the values need, so that FeatureDistance's loop runs on vector registers.
+// The square roots of the shares of the ink, in 1/kFeatureUnit: 0 to 400.
+// Wider than the values need, so that FeatureDistance's loop runs on vector
+// registers.
 using DirectionFeatures = std::array<std::int16_t, kFeatureSize>;
 
 // The features of `shapes`, which NormaliseShapes has normalised; all zero
@@ -31,7 +32,8 @@ inline std::int32_t FeatureDistance(const DirectionFeatures& a,
                                     const DirectionFeatures& b) {
   std::int32_t sum = 0;
   for (std::size_t k = 0; k < kFeatureSize; ++k) {
-    const std::int32_t d = a[k] - b[k];
+    // Narrow, so that pairs of squares are summed in one instruction.
+    const auto d = static_cast<std::int16_t>(a[k] - b[k]);
     sum += d * d;
   }
   return sum;
