@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <vector>
 
 namespace modian {
 namespace {
@@ -46,12 +46,15 @@ DirectionFeatures DirectionFeaturesOf(std::span<const StrokeShape> shapes) {
       const double length = std::sqrt(dx * dx + dy * dy);
       if (length == 0) continue;
       // Orientation, not direction: a stroke written backwards runs the same
-      // way. Each piece is shared between the two nearest orientations.
-      double angle = std::atan2(dy, dx);
-      if (angle < 0) angle += std::numbers::pi;
-      const double bin =
-          std::fmod(angle / std::numbers::pi * kFeatureOrientations,
-                    static_cast<double>(kFeatureOrientations));
+      // way. Each piece is shared between the two nearest orientations. The
+      // orientation goes round as dx / (|dx| + |dy|) does, off the angle by
+      // at most a fifth of an orientation's width, and the same for ink and
+      // templates, without atan2's cost on the 220,000 strokes and chords
+      // of the templates.
+      const double across = dy < 0 ? -dx : dx;
+      double bin = (1 - across / (std::abs(dx) + std::abs(dy))) *
+                   (kFeatureOrientations / 2.0);
+      if (bin >= kFeatureOrientations) bin -= kFeatureOrientations;
       const std::size_t lower = static_cast<std::size_t>(bin);
       const std::size_t upper = (lower + 1) % kFeatureOrientations;
       const double towardUpper = bin - lower;
@@ -91,6 +94,18 @@ DirectionFeatures DirectionFeaturesOf(std::span<const StrokeShape> shapes) {
       features[k] = static_cast<std::int16_t>(std::sqrt(ink[k] * toUnits) + 0.5);
   }
   return features;
+}
+
+DirectionFeatures ChordFeaturesOf(std::span<const StrokeShape> shapes) {
+  std::vector<StrokeShape> chords(shapes.begin(), shapes.end());
+  for (auto& chord : chords) {
+    const ShapePoint start = chord.front(), end = chord.back();
+    for (std::size_t k = 0; k < kShapePoints; ++k) {
+      const float t = static_cast<float>(k) / (kShapePoints - 1);
+      chord[k] = {start.x + t * (end.x - start.x), start.y + t * (end.y - start.y)};
+    }
+  }
+  return DirectionFeaturesOf(chords);
 }
 
 }  // namespace modian

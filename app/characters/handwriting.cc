@@ -32,14 +32,11 @@ constexpr double kBackwardsCost = 0.02;
 // every template of about as many strokes, and the in-order fit pick a
 // shortlist; its templates are then fitted with the ink's strokes paired to
 // theirs whatever the order, and the better of the two fits counts. The
-// in-order fit alone finds straight strokes, whose features are not those of
-// the bent strokes of the templates; the features alone would not rank near
-// characters by their strokes' shapes.
+// features alone would not rank near characters by their strokes' shapes.
+// A template's features are those of its strokes or of their chords,
+// whichever are nearer the ink's: straight ink has the features of chords,
+// not of the bent strokes it stands for.
 constexpr std::size_t kShortlistByFeatures = 40;
-// Straight strokes do not have the features of the bent ones they stand for:
-// the more of the ink is straight, the more the features are asked for, up
-// to this many more.
-constexpr std::size_t kShortlistForStraightInk = 120;
 constexpr std::size_t kShortlistInOrder = 20;
 // How many strokes more or fewer than the ink's the features look at, and
 // what a stroke of difference adds to their distance.
@@ -301,9 +298,10 @@ std::vector<char32_t> RecogniseHandwriting(const Ink& ink, std::size_t limit) {
     const auto difference = static_cast<std::int32_t>(
         count > inkCount ? count - inkCount : inkCount - count);
     for (const std::uint32_t position : templates.WithStrokeCount(count)) {
-      near.emplace_back(FeatureDistance(inkFeatures, templates.Features(position)) +
-                            difference * kFeatureStrokeCost,
-                        position);
+      const std::int32_t distance =
+          std::min(FeatureDistance(inkFeatures, templates.Features(position)),
+                   FeatureDistance(inkFeatures, templates.ChordFeatures(position)));
+      near.emplace_back(distance + difference * kFeatureStrokeCost, position);
     }
   }
 
@@ -312,12 +310,7 @@ std::vector<char32_t> RecogniseHandwriting(const Ink& ink, std::size_t limit) {
       std::min(std::max(kShortlistInOrder, limit), inOrder.size());
   std::ranges::partial_sort(inOrder, inOrder.begin() + byOrder);
   for (std::size_t k = 0; k < byOrder; ++k) shortlist.push_back(inOrder[k].second);
-  const auto straight = static_cast<std::size_t>(
-      std::ranges::count_if(*features, &InkStrokeFeatures::straight));
-  const std::size_t byFeatures =
-      std::min(kShortlistByFeatures +
-                   kShortlistForStraightInk * straight / inkCount,
-               near.size());
+  const std::size_t byFeatures = std::min(kShortlistByFeatures, near.size());
   std::ranges::partial_sort(near, near.begin() + byFeatures);
   for (std::size_t k = 0; k < byFeatures; ++k) shortlist.push_back(near[k].second);
   std::ranges::sort(shortlist);

@@ -27,6 +27,10 @@ using DirectionFeatures = std::array<std::int16_t, kFeatureSize>;
 // for strokes of no length.
 DirectionFeatures DirectionFeaturesOf(std::span<const StrokeShape> shapes);
 
+// The features of straight strokes from each of `shapes`' starts to its end,
+// as a hurried child writes them.
+DirectionFeatures ChordFeaturesOf(std::span<const StrokeShape> shapes);
+
 // The squared distance between two characters' features: 0 for the same.
 inline std::int32_t FeatureDistance(const DirectionFeatures& a,
                                     const DirectionFeatures& b) {

@@ -1,6 +1,6 @@
 // The recogniser's templates: every character with stroke data, each stroke
 // its median reduced to a StrokeShape, the character normalised as a whole,
-// and its order-free DirectionFeatures.
+// and its order-free DirectionFeatures, of its strokes and of their chords.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +42,9 @@ class HandwritingTemplates {
   const DirectionFeatures& Features(std::uint32_t position) const {
     return features_[position];
   }
+  const DirectionFeatures& ChordFeatures(std::uint32_t position) const {
+    return chordFeatures_[position];
+  }
 
  private:
   // Ascending.
@@ -49,8 +52,9 @@ class HandwritingTemplates {
   // Into strokes_, one a character and one past the last.
   std::vector<std::uint32_t> firstStroke_;
   std::vector<TemplateStroke> strokes_;
-  // One a character.
+  // One a character each.
   std::vector<DirectionFeatures> features_;
+  std::vector<DirectionFeatures> chordFeatures_;
   // Positions by stroke count, then code point.
   std::vector<std::uint32_t> byStrokeCount_;
   // Into byStrokeCount_, the first with k strokes, and one past the last.
