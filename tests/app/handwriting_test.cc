@@ -138,6 +138,26 @@ TEST(RecogniseHandwriting, StrokesInAChildsOwnOrderComeFirst) {
   }
 }
 
+TEST(RecogniseHandwriting, StraightStrokesInAChildsOwnOrderComeFirst) {
+  struct Case {
+    char32_t character;
+    std::vector<std::size_t> order;
+  };
+  for (const auto& [character, order] :
+       {Case{U'必', {3, 0, 1, 2, 4}}, Case{U'出', {2, 0, 1, 3, 4}},
+        Case{U'春', {8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        Case{U'我', {0, 2, 4, 6, 1, 3, 5}}, Case{U'永', {4, 3, 2, 1, 0}}}) {
+    const Ink inOrder = WrittenStraight(character);
+    ASSERT_EQ(order.size(), inOrder.size()) << Shown(character);
+    Ink ink;
+    for (const std::size_t stroke : order) ink.push_back(inOrder[stroke]);
+    const auto found = RecogniseHandwriting(ink);
+    ASSERT_FALSE(found.empty()) << Shown(character);
+    EXPECT_EQ(Shown(found[0]), Shown(character))
+        << ::testing::PrintToString(Shown(found));
+  }
+}
+
 TEST(RecogniseHandwriting, AStrokeWrittenInTwoHalvesStillFindsItsCharacter) {
   // 出 written as two 山: its long middle stroke cut where the two meet,
   // between its third and fourth points, each 山 written middle first.
