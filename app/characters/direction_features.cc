@@ -35,8 +35,10 @@ double AxisSpread(std::span<const StrokeShape> shapes, bool xAxis) {
 
 DirectionFeatures DirectionFeaturesOf(std::span<const StrokeShape> shapes) {
   std::array<double, kFeatureSize> ink{};
-  const double toGridX = kFeatureGrid / (2 * kGridReach * AxisSpread(shapes, true));
-  const double toGridY = kFeatureGrid / (2 * kGridReach * AxisSpread(shapes, false));
+  const double toGridX =
+      kFeatureGrid / (2 * kGridReach * AxisSpread(shapes, true));
+  const double toGridY =
+      kFeatureGrid / (2 * kGridReach * AxisSpread(shapes, false));
   const double last = kFeatureGrid - 1;
   double total = 0;
   for (const auto& shape : shapes) {
@@ -58,24 +60,28 @@ DirectionFeatures DirectionFeaturesOf(std::span<const StrokeShape> shapes) {
       const std::size_t lower = static_cast<std::size_t>(bin);
       const std::size_t upper = (lower + 1) % kFeatureOrientations;
       const double towardUpper = bin - lower;
-      const int pieces = std::max(1, static_cast<int>(std::ceil(length / kPiece)));
+      const int pieces =
+          std::max(1, static_cast<int>(std::ceil(length / kPiece)));
       const double weight = length / pieces;
       for (int piece = 0; piece < pieces; ++piece) {
         const double t = (piece + 0.5) / pieces;
         // Cell centres at whole numbers: each piece is shared between the
         // four cells around it.
         const double gx = std::clamp(
-            (shape[k - 1].x + t * dx) * toGridX + kFeatureGrid / 2.0 - 0.5, 0.0, last);
+            (shape[k - 1].x + t * dx) * toGridX + kFeatureGrid / 2.0 - 0.5, 0.0,
+            last);
         const double gy = std::clamp(
-            (shape[k - 1].y + t * dy) * toGridY + kFeatureGrid / 2.0 - 0.5, 0.0, last);
-        const std::size_t cx = std::min(static_cast<std::size_t>(gx), kFeatureGrid - 2);
-        const std::size_t cy = std::min(static_cast<std::size_t>(gy), kFeatureGrid - 2);
+            (shape[k - 1].y + t * dy) * toGridY + kFeatureGrid / 2.0 - 0.5, 0.0,
+            last);
+        const std::size_t cx =
+            std::min(static_cast<std::size_t>(gx), kFeatureGrid - 2);
+        const std::size_t cy =
+            std::min(static_cast<std::size_t>(gy), kFeatureGrid - 2);
         const double fx = gx - cx, fy = gy - cy;
         const double cells[4] = {(1 - fx) * (1 - fy), fx * (1 - fy),
                                  (1 - fx) * fy, fx * fy};
         for (int c = 0; c < 4; ++c) {
-          const std::size_t cell =
-              (cy + c / 2) * kFeatureGrid + cx + c % 2;
+          const std::size_t cell = (cy + c / 2) * kFeatureGrid + cx + c % 2;
           ink[cell * kFeatureOrientations + lower] +=
               weight * cells[c] * (1 - towardUpper);
           ink[cell * kFeatureOrientations + upper] +=
@@ -91,7 +97,8 @@ DirectionFeatures DirectionFeaturesOf(std::span<const StrokeShape> shapes) {
   const double toUnits = 1 / (total * kFeatureUnit * kFeatureUnit);
   for (std::size_t k = 0; k < kFeatureSize; ++k) {
     if (ink[k] > 0)
-      features[k] = static_cast<std::int16_t>(std::sqrt(ink[k] * toUnits) + 0.5);
+      features[k] =
+          static_cast<std::int16_t>(std::sqrt(ink[k] * toUnits) + 0.5);
   }
   return features;
 }
@@ -102,7 +109,8 @@ DirectionFeatures ChordFeaturesOf(std::span<const StrokeShape> shapes) {
     const ShapePoint start = chord.front(), end = chord.back();
     for (std::size_t k = 0; k < kShapePoints; ++k) {
       const float t = static_cast<float>(k) / (kShapePoints - 1);
-      chord[k] = {start.x + t * (end.x - start.x), start.y + t * (end.y - start.y)};
+      chord[k] = {start.x + t * (end.x - start.x),
+                  start.y + t * (end.y - start.y)};
     }
   }
   return DirectionFeaturesOf(chords);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "app/characters/internal/direction_features.h"
 #include "app/characters/internal/handwriting_templates.h"
@@ -121,8 +124,10 @@ void AddChord(AxisMoments& axis, double a, double b, double inkSum,
 PointMoments PairMoments(const InkStrokeFeatures& ink,
                          const TemplateStroke& stroke, bool backwards = false) {
   PointMoments moments{ink.x, ink.y};
-  const ShapePoint& start = backwards ? stroke.shape.back() : stroke.shape.front();
-  const ShapePoint& end = backwards ? stroke.shape.front() : stroke.shape.back();
+  const ShapePoint& start =
+      backwards ? stroke.shape.back() : stroke.shape.front();
+  const ShapePoint& end =
+      backwards ? stroke.shape.front() : stroke.shape.back();
   if (ink.straight) {
     AddChord(moments.x, start.x, end.x, ink.x.p, ink.tx);
     AddChord(moments.y, start.y, end.y, ink.y.p, ink.ty);
@@ -205,12 +210,11 @@ std::pair<double, double> PlaceDistances(const InkStrokeFeatures& ink,
   if (ink.straight) {
     const auto chord = [&](const ShapePoint& start, const ShapePoint& end) {
       const double dx = end.x - start.x, dy = end.y - start.y;
-      const double cross = start.x * ink.x.p + start.y * ink.y.p +
-                           dx * ink.tx + dy * ink.ty;
-      const double squares =
-          kPoints * (start.x * start.x + start.y * start.y) +
-          2 * (start.x * dx + start.y * dy) * kSumT +
-          (dx * dx + dy * dy) * kSumTT;
+      const double cross =
+          start.x * ink.x.p + start.y * ink.y.p + dx * ink.tx + dy * ink.ty;
+      const double squares = kPoints * (start.x * start.x + start.y * start.y) +
+                             2 * (start.x * dx + start.y * dy) * kSumT +
+                             (dx * dx + dy * dy) * kSumTT;
       return (inkSquares + squares - 2 * cross) / kPoints;
     };
     return {chord(stroke.shape.front(), stroke.shape.back()),
@@ -261,11 +265,41 @@ double OrderFreeDistance(std::span<const InkStrokeFeatures> ink,
     total += PairMoments(ink[i], strokes[j], reversed);
     reversals += reversed;
   }
-  const double leftOver =
-      inkRows ? (count - inkCount) * kLeftOutCost
-              : (inkCount - count) * kExtraStrokeCost;
+  const double leftOver = inkRows ? (count - inkCount) * kLeftOutCost
+                                  : (inkCount - count) * kExtraStrokeCost;
   return FitResidual(total, rows * kPoints) + reversals * kBackwardsCost +
          leftOver + kOwnOrderCost;
+}
+
+// The positions of the kShortlistByFeatures templates whose direction
+// features are nearest the ink's, among those with about as many strokes.
+std::vector<std::uint32_t> NearestByFeatures(
+    const HandwritingTemplates& templates,
+    std::span<const InkStrokeFeatures> ink) {
+  std::vector<StrokeShape> shapes;
+  shapes.reserve(ink.size());
+  for (const auto& stroke : ink) shapes.push_back(stroke.shape);
+  const DirectionFeatures inkFeatures = DirectionFeaturesOf(shapes);
+  const std::size_t inkCount = ink.size();
+  std::vector<std::pair<std::int32_t, std::uint32_t>> near;
+  for (std::size_t count =
+           inkCount > kFeatureStrokeReach ? inkCount - kFeatureStrokeReach : 1;
+       count <= inkCount + kFeatureStrokeReach; ++count) {
+    const auto difference = static_cast<std::int32_t>(
+        count > inkCount ? count - inkCount : inkCount - count);
+    for (const std::uint32_t position : templates.WithStrokeCount(count)) {
+      const std::int32_t distance = std::min(
+          FeatureDistance(inkFeatures, templates.Features(position)),
+          FeatureDistance(inkFeatures, templates.ChordFeatures(position)));
+      near.emplace_back(distance + difference * kFeatureStrokeCost, position);
+    }
+  }
+  const std::size_t kept = std::min(kShortlistByFeatures, near.size());
+  std::ranges::partial_sort(near, near.begin() + kept);
+  std::vector<std::uint32_t> positions;
+  positions.reserve(kept);
+  for (std::size_t k = 0; k < kept; ++k) positions.push_back(near[k].second);
+  return positions;
 }
 
 }  // namespace
@@ -286,33 +320,16 @@ std::vector<char32_t> RecogniseHandwriting(const Ink& ink, std::size_t limit) {
                            position);
     }
   }
-  std::vector<StrokeShape> shapes;
-  shapes.reserve(inkCount);
-  for (const auto& stroke : *features) shapes.push_back(stroke.shape);
-  const DirectionFeatures inkFeatures = DirectionFeaturesOf(shapes);
-  std::vector<std::pair<std::int32_t, std::uint32_t>> near;
-  for (std::size_t count = inkCount > kFeatureStrokeReach
-                               ? inkCount - kFeatureStrokeReach
-                               : 1;
-       count <= inkCount + kFeatureStrokeReach; ++count) {
-    const auto difference = static_cast<std::int32_t>(
-        count > inkCount ? count - inkCount : inkCount - count);
-    for (const std::uint32_t position : templates.WithStrokeCount(count)) {
-      const std::int32_t distance =
-          std::min(FeatureDistance(inkFeatures, templates.Features(position)),
-                   FeatureDistance(inkFeatures, templates.ChordFeatures(position)));
-      near.emplace_back(distance + difference * kFeatureStrokeCost, position);
-    }
-  }
-
+  // The in-order fit's best, at least as many as asked for, and the nearest
+  // by features; each then counts by the better of its two fits.
   std::vector<std::uint32_t> shortlist;
   const std::size_t byOrder =
       std::min(std::max(kShortlistInOrder, limit), inOrder.size());
   std::ranges::partial_sort(inOrder, inOrder.begin() + byOrder);
-  for (std::size_t k = 0; k < byOrder; ++k) shortlist.push_back(inOrder[k].second);
-  const std::size_t byFeatures = std::min(kShortlistByFeatures, near.size());
-  std::ranges::partial_sort(near, near.begin() + byFeatures);
-  for (std::size_t k = 0; k < byFeatures; ++k) shortlist.push_back(near[k].second);
+  for (std::size_t k = 0; k < byOrder; ++k)
+    shortlist.push_back(inOrder[k].second);
+  std::ranges::copy(NearestByFeatures(templates, *features),
+                    std::back_inserter(shortlist));
   std::ranges::sort(shortlist);
   shortlist.erase(std::ranges::unique(shortlist).begin(), shortlist.end());
 

@@ -11,7 +11,8 @@ std::vector<std::size_t> AssignRows(std::span<const double> costs,
                                     std::size_t rows, std::size_t columns) {
   if (rows == 0) return {};
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  std::vector<double> rowPotential(rows + 1, 0), columnPotential(columns + 1, 0);
+  std::vector<double> rowPotential(rows + 1, 0),
+      columnPotential(columns + 1, 0);
   // The row (from 1) holding each column (from 1); 0 for none.
   std::vector<std::size_t> holder(columns + 1, 0), way(columns + 1, 0);
   std::vector<double> least(columns + 1);

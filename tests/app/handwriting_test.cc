@@ -114,20 +114,18 @@ TEST(RecogniseHandwriting, StrokesInAChildsOwnOrderComeFirst) {
     std::vector<std::size_t> order;
     std::set<std::size_t> backwards;
   };
+  // clang-format off
   const Case cases[] = {
-      {"the 撇 first, then 心", U'必', {3, 0, 1, 2, 4}, {}},
-      {"the top dot, the 撇, then 心", U'必', {2, 3, 1, 0, 4}, {}},
-      {"the top 山 with the long stroke first, then the bottom 凵", U'出',
-       {2, 0, 1, 3, 4}, {}},
-      {"the last stroke first and the first last", U'春',
-       {8, 7, 6, 5, 4, 3, 2, 1, 0}, {}},
-      {"氵 after 可", U'河', {3, 4, 5, 6, 7, 0, 1, 2}, {}},
-      {"every other stroke, then the rest", U'我', {0, 2, 4, 6, 1, 3, 5}, {}},
-      {"in order with two strokes written backwards", U'我',
-       {0, 1, 2, 3, 4, 5, 6}, {1, 4}},
-      {"backwards from the middle on", U'国',
-       {4, 5, 6, 7, 0, 1, 2, 3}, {5}},
+      {"the 撇 first, then 心",                 U'必', {3, 0, 1, 2, 4},             {}},
+      {"the top dot, the 撇, then 心",          U'必', {2, 3, 1, 0, 4},             {}},
+      {"the top 山 long stroke first, then 凵", U'出', {2, 0, 1, 3, 4},             {}},
+      {"the last stroke first, the first last", U'春', {8, 7, 6, 5, 4, 3, 2, 1, 0}, {}},
+      {"氵 after 可",                           U'河', {3, 4, 5, 6, 7, 0, 1, 2},    {}},
+      {"every other stroke, then the rest",     U'我', {0, 2, 4, 6, 1, 3, 5},       {}},
+      {"in order, two strokes backwards",       U'我', {0, 1, 2, 3, 4, 5, 6},       {1, 4}},
+      {"from the middle on, one backwards",     U'国', {4, 5, 6, 7, 0, 1, 2, 3},    {5}},
   };
+  // clang-format on
   for (const auto& [how, character, order, backwards] : cases) {
     ASSERT_EQ(order.size(), StrokeMedians(character).size()) << how;
     const auto found =
@@ -173,8 +171,8 @@ TEST(RecogniseHandwriting, AStrokeWrittenInTwoHalvesStillFindsItsCharacter) {
   Median lower{meet};
   lower.insert(lower.end(), middle.begin() + 3, middle.end());
 
-  const auto found =
-      RecogniseHandwriting(WrittenAlong({upper, chu[0], chu[1], lower, chu[3], chu[4]}));
+  const auto found = RecogniseHandwriting(
+      WrittenAlong({upper, chu[0], chu[1], lower, chu[3], chu[4]}));
   ASSERT_FALSE(found.empty());
   EXPECT_EQ(Shown(found[0]), "出") << ::testing::PrintToString(Shown(found));
 }

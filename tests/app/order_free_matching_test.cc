@@ -36,10 +36,9 @@ double LeastCostTried(const std::vector<double>& costs, std::size_t rows,
   std::iota(order.begin(), order.end(), 0);
   double least = std::numeric_limits<double>::infinity();
   do {
-    least = std::min(
-        least, CostOf(costs, columns,
-                      std::vector<std::size_t>(order.begin(),
-                                               order.begin() + rows)));
+    least = std::min(least, CostOf(costs, columns,
+                                   std::vector<std::size_t>(
+                                       order.begin(), order.begin() + rows)));
   } while (std::next_permutation(order.begin(), order.end()));
   return least;
 }
@@ -51,11 +50,12 @@ TEST(AssignRows, GivesDistinctColumnsAtTheLeastCost) {
   std::mt19937 random(7);
   std::uniform_real_distribution<double> cost(0, 1);
   for (const auto& [rows, columns] :
-       {Case{1, 1}, Case{1, 4}, Case{3, 3}, Case{3, 5}, Case{6, 6},
-        Case{5, 7}, Case{7, 7}}) {
+       {Case{1, 1}, Case{1, 4}, Case{3, 3}, Case{3, 5}, Case{6, 6}, Case{5, 7},
+        Case{7, 7}}) {
     for (int trial = 0; trial < 20; ++trial) {
       std::vector<double> costs(rows * columns);
-      for (auto& c : costs) c = trial % 2 ? std::round(cost(random) * 3) : cost(random);
+      for (auto& c : costs)
+        c = trial % 2 ? std::round(cost(random) * 3) : cost(random);
       const auto assigned = AssignRows(costs, rows, columns);
       ASSERT_EQ(assigned.size(), rows);
       EXPECT_EQ(std::set(assigned.begin(), assigned.end()).size(), rows);
