@@ -1,6 +1,7 @@
 // The handwriting recogniser's cost: the first call, which builds the
 // templates, and the memory they take; then the time from an ink to its
-// candidates over the sample sets made at build time (median and worst), and
+// candidates over the sample sets made at build time (median and worst),
+// over every character of 1, 10 and 30 strokes written in reverse order, and
 // on odd ink: a dot, a 60-stroke scribble, ink at ParseInk's caps, one stroke
 // of 10,000 points, and the character with the most strokes.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/characters/handwriting.h"
@@ -69,7 +71,34 @@ double ProcessorSeconds() {
   return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
 }
 
-// Every sample of one set, each query timed on its own.
+// Each query timed on its own, by the wall clock and by this thread's
+// processor time: on a machine shared with other work the worst of the
+// first may be another process's.
+void TimeEach(benchmark::State& state, const std::vector<Ink>& inks) {
+  if (inks.empty()) {
+    state.SkipWithError("no samples");
+    return;
+  }
+  std::vector<double> took, processor;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const double processorStart = ProcessorSeconds();
+    benchmark::DoNotOptimize(RecogniseHandwriting(inks[next]));
+    processor.push_back(ProcessorSeconds() - processorStart);
+    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
+    state.SetIterationTime(seconds);
+    took.push_back(seconds);
+    next = (next + 1) % inks.size();
+  }
+  std::ranges::sort(took);
+  std::ranges::sort(processor);
+  state.counters["median_ms"] = took[took.size() / 2] * 1e3;
+  state.counters["worst_ms"] = took.back() * 1e3;
+  state.counters["worst_processor_ms"] = processor.back() * 1e3;
+}
+
+// Every sample of one set.
 void SampleSet(benchmark::State& state, const std::string& set) {
   const auto lines =
       ReadHandwritingSamples(MODIAN_HANDWRITING_SAMPLES + set + ".txt");
@@ -77,23 +106,7 @@ void SampleSet(benchmark::State& state, const std::string& set) {
   for (const auto& line : lines.value_or(std::vector<SampleLine>{})) {
     if (line.sample) inks.push_back(line.sample->ink);
   }
-  if (inks.empty()) {
-    state.SkipWithError("no samples");
-    return;
-  }
-  std::vector<double> took;
-  std::size_t next = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(RecogniseHandwriting(inks[next]));
-    const double seconds = Seconds(std::chrono::steady_clock::now() - start);
-    state.SetIterationTime(seconds);
-    took.push_back(seconds);
-    next = (next + 1) % inks.size();
-  }
-  std::ranges::sort(took);
-  state.counters["median_ms"] = took[took.size() / 2] * 1e3;
-  state.counters["worst_ms"] = took.back() * 1e3;
+  TimeEach(state, inks);
 }
 BENCHMARK_CAPTURE(SampleSet, unsteady, "unsteady")
     ->Iterations(3755)
@@ -105,6 +118,48 @@ BENCHMARK_CAPTURE(SampleSet, slip, "slip")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SampleSet, straight, "straight")
     ->Iterations(3755)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SampleSet, moved, "moved")
+    ->Iterations(3755)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SampleSet, shuffled, "shuffled")
+    ->Iterations(3755)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SampleSet, straight_moved, "straight_moved")
+    ->Iterations(3755)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SampleSet, child, "child")
+    ->Iterations(3755)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Every character of `strokes` strokes, its strokes written last first, each
+// query timed on its own, round the characters until the iterations are done.
+void StrokeCount(benchmark::State& state, std::size_t strokes) {
+  std::vector<Ink> inks;
+  for (const char32_t codePoint : CharactersWithStrokes()) {
+    if (StrokeMedians(codePoint).size() != strokes) continue;
+    Ink ink = Written(codePoint);
+    std::ranges::reverse(ink);
+    inks.push_back(std::move(ink));
+  }
+  state.counters["characters"] = static_cast<double>(inks.size());
+  TimeEach(state, inks);
+}
+BENCHMARK_CAPTURE(StrokeCount, 1, 1)
+    ->Iterations(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StrokeCount, 10, 10)
+    ->Iterations(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StrokeCount, 30, 30)
+    ->Iterations(1000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

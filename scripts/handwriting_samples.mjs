@@ -7,11 +7,21 @@
 //             little off, the character shifted, scaled, stretched, slanted
 //   slip      the same with one slip: a stroke left out or two neighbouring
 //             strokes swapped (characters of one stroke are written whole)
+//   moved     the unsteady hand with two strokes each taken out of the order
+//             and written at another place in it
+//   shuffled  the unsteady hand with the strokes in a random order
+//   child     another hand, kept apart from the others so that the
+//             recogniser is never tuned on it: strokes in a random order,
+//             some written backwards, corners rounded, the ends overshot or
+//             hooked, points spaced by the pen's speed, placed more loosely
 //   straight  each stroke a straight line from its start to its end, the way
 //             a hurried child writes, each a little off; taken from the
 //             bundled strokes, so NOT independent of the recogniser's data
+//   straight_moved  straight strokes with two of them moved in the order, as
+//             a child writes a character whose order it learnt elsewhere
 //
-// node scripts/handwriting_samples.mjs --set unsteady|slip|straight --seed N
+// node scripts/handwriting_samples.mjs --seed N --set unsteady|slip|moved|
+//      shuffled|child|straight|straight_moved
 //      --strokes DIR --unicode DIR --bzcat PATH --output FILE
 import { writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
@@ -36,7 +46,7 @@ const { values: args } = parseArgs({
 for (const name of ['set', 'strokes', 'unicode', 'bzcat', 'output']) {
   if (!args[name]) throw new Error(`handwriting_samples.mjs: --${name} is missing`);
 }
-if (!['unsteady', 'slip', 'straight'].includes(args.set)) {
+if (!['unsteady', 'slip', 'moved', 'shuffled', 'child', 'straight', 'straight_moved'].includes(args.set)) {
   throw new Error(`handwriting_samples.mjs: no set ${args.set}`);
 }
 
@@ -144,17 +154,96 @@ function withSlip(strokes) {
   return slipped;
 }
 
+// Fisher–Yates.
+function shuffled(strokes) {
+  const order = [...strokes];
+  for (let k = order.length - 1; k > 0; --k) {
+    const j = Math.floor(random() * (k + 1));
+    [order[k], order[j]] = [order[j], order[k]];
+  }
+  return order;
+}
+
+// Two strokes, one after the other, taken out and put back anywhere.
+function withTwoMoved(strokes) {
+  const order = [...strokes];
+  if (order.length < 2) return order;
+  for (let moves = 0; moves < 2; ++moves) {
+    const [stroke] = order.splice(Math.floor(random() * order.length), 1);
+    order.splice(Math.floor(random() * (order.length + 1)), 0, stroke);
+  }
+  return order;
+}
+
+// The other hand's stroke: written backwards now and then, corners rounded
+// by a running mean, the end overshot or hooked, the points closer where the
+// pen is slow (at both ends) than where it is fast.
+function childStroke(line) {
+  let points = line.map(([x, y]) => [x + normal(18), y + normal(18)]);
+  if (random() < 0.15) points.reverse();
+  const dense = [];
+  for (let k = 1; k < points.length; ++k) {
+    const [x0, y0] = points[k - 1];
+    const [x1, y1] = points[k];
+    const steps = Math.max(1, Math.ceil(Math.hypot(x1 - x0, y1 - y0) / 4));
+    for (let s = 0; s < steps; ++s) dense.push([x0 + (x1 - x0) * s / steps, y0 + (y1 - y0) * s / steps]);
+  }
+  dense.push(points[points.length - 1]);
+  const reach = 1 + Math.floor(uniform(2, 8));
+  let smooth = dense.map((_, k) => {
+    const from = Math.max(0, k - reach);
+    const to = Math.min(dense.length - 1, k + reach);
+    let sx = 0, sy = 0;
+    for (let j = from; j <= to; ++j) sx += dense[j][0], sy += dense[j][1];
+    return [sx / (to - from + 1), sy / (to - from + 1)];
+  });
+  smooth[0] = dense[0];
+  smooth[smooth.length - 1] = dense[dense.length - 1];
+  const [ex, ey] = smooth[smooth.length - 1];
+  const [px, py] = smooth[Math.max(0, smooth.length - 4)];
+  const length = Math.hypot(ex - px, ey - py) || 1;
+  const tail = random() < 0.5 ? uniform(0, 25) : -uniform(0, 20);
+  const side = random() < 0.3 ? uniform(-20, 20) : 0;
+  smooth.push([ex + (ex - px) / length * tail - (ey - py) / length * side,
+               ey + (ey - py) / length * tail + (ex - px) / length * side]);
+  const written = [];
+  for (let t = 0; t <= 1.0001; t += uniform(0.02, 0.08)) {
+    const eased = (1 - Math.cos(Math.PI * t)) / 2;
+    written.push(smooth[Math.min(smooth.length - 1, Math.round(eased * (smooth.length - 1)))]);
+  }
+  written.push(smooth[smooth.length - 1]);
+  return written;
+}
+
+// The other hand's placement: larger, more slanted and less centred.
+function childPlacement() {
+  const size = uniform(0.4, 1.0) * PAD / UNITS;
+  const scaleX = size * (1 + normal(0.12));
+  const scaleY = size * (1 + normal(0.12));
+  const slant = normal(0.15);
+  const centreX = PAD / 2 + normal(25);
+  const centreY = PAD / 2 + normal(25);
+  return ([x, y]) => [Math.round(centreX + ((x - UNITS / 2) + slant * (y - UNITS / 2)) * scaleX),
+                      Math.round(centreY + (y - UNITS / 2) * scaleY)];
+}
+
 function sample(codePoint, strokes) {
   const place = placement();
   let written;
-  if (args.set === 'straight') {
-    written = strokes.map((line) => {
+  if (args.set === 'straight' || args.set === 'straight_moved') {
+    const order = args.set === 'straight' ? strokes : withTwoMoved(strokes);
+    written = order.map((line) => {
       const off = strokeOff(line);
       return [off[0], off[off.length - 1]].map(([x, y]) => place([x + normal(12), y + normal(12)]));
     });
+  } else if (args.set === 'child') {
+    const childPlace = childPlacement();
+    written = shuffled(strokes).map((line) => childStroke(line).map(childPlace));
   } else {
     written = strokes.map((line) => wobbly(unevenPoints(strokeOff(line))).map(place));
     if (args.set === 'slip') written = withSlip(written);
+    if (args.set === 'moved') written = withTwoMoved(written);
+    if (args.set === 'shuffled') written = shuffled(written);
   }
   const text = written.map((line) => `(${line.map(([x, y]) => `(${x} ${y})`).join(' ')})`);
   return `(character (value ${String.fromCodePoint(codePoint)}) (width ${PAD}) (height ${PAD}) ` +

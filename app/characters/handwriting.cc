@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
+#include "app/characters/internal/direction_features.h"
 #include "app/characters/internal/handwriting_templates.h"
 #include "app/characters/internal/shape_fit.h"
+#include "app/characters/internal/stroke_assignment.h"
 #include "app/characters/internal/stroke_shape.h"
 
 namespace modian {
@@ -20,6 +25,26 @@ namespace {
 constexpr double kSwapCost = 0.02;
 constexpr double kLeftOutCost = 0.03;
 constexpr double kExtraStrokeCost = 0.04;
+// Strokes in an order of the child's own cost a little, so that of two
+// characters that fit as well the one written in its order comes first; a
+// stroke written backwards costs a little more.
+constexpr double kOwnOrderCost = 0.02;
+constexpr double kBackwardsCost = 0.02;
+
+// The recogniser works in two steps. The order-free features, compared with
+// every template of about as many strokes, and the in-order fit pick a
+// shortlist; its templates are then fitted with the ink's strokes paired to
+// theirs whatever the order, and the better of the two fits counts. The
+// features alone would not rank near characters by their strokes' shapes.
+// A template's features are those of its strokes or of their chords,
+// whichever are nearer the ink's: straight ink has the features of chords,
+// not of the bent strokes it stands for.
+constexpr std::size_t kShortlistByFeatures = 40;
+constexpr std::size_t kShortlistInOrder = 20;
+// How many strokes more or fewer than the ink's the features look at, and
+// what a stroke of difference adds to their distance.
+constexpr std::size_t kFeatureStrokeReach = 2;
+constexpr std::int32_t kFeatureStrokeCost = 2000;
 
 // An ink stroke no point of which strays from its chord by more than this
 // share of the chord's length is taken as a straight line, and is matched
@@ -94,14 +119,18 @@ void AddChord(AxisMoments& axis, double a, double b, double inkSum,
   axis.pq = a * inkSum + d * inkSumT;
 }
 
+// The pair's sums, the template stroke read from its end to its start when
+// `backwards`.
 PointMoments PairMoments(const InkStrokeFeatures& ink,
-                         const TemplateStroke& stroke) {
+                         const TemplateStroke& stroke, bool backwards = false) {
   PointMoments moments{ink.x, ink.y};
+  const ShapePoint& start =
+      backwards ? stroke.shape.back() : stroke.shape.front();
+  const ShapePoint& end =
+      backwards ? stroke.shape.front() : stroke.shape.back();
   if (ink.straight) {
-    AddChord(moments.x, stroke.shape.front().x, stroke.shape.back().x, ink.x.p,
-             ink.tx);
-    AddChord(moments.y, stroke.shape.front().y, stroke.shape.back().y, ink.y.p,
-             ink.ty);
+    AddChord(moments.x, start.x, end.x, ink.x.p, ink.tx);
+    AddChord(moments.y, start.y, end.y, ink.y.p, ink.ty);
     return moments;
   }
   moments.x.q = stroke.sumX;
@@ -110,8 +139,10 @@ PointMoments PairMoments(const InkStrokeFeatures& ink,
   moments.y.qq = stroke.sumYY;
   float pqX = 0, pqY = 0;
   for (std::size_t k = 0; k < kShapePoints; ++k) {
-    pqX += ink.shape[k].x * stroke.shape[k].x;
-    pqY += ink.shape[k].y * stroke.shape[k].y;
+    const ShapePoint& point =
+        stroke.shape[backwards ? kShapePoints - 1 - k : k];
+    pqX += ink.shape[k].x * point.x;
+    pqY += ink.shape[k].y * point.y;
   }
   moments.x.pq = pqX;
   moments.y.pq = pqY;
@@ -169,6 +200,108 @@ double Distance(std::span<const InkStrokeFeatures> ink,
   return best;
 }
 
+// The mean squared distances between an ink stroke's points and a template
+// stroke's as they lie, the template's read forwards and backwards, its
+// chord in place of it for a straight ink stroke. From the sums already
+// kept, as |p|² + |q|² - 2 p·q, where a chord's are a few products.
+std::pair<double, double> PlaceDistances(const InkStrokeFeatures& ink,
+                                         const TemplateStroke& stroke) {
+  const double inkSquares = ink.x.pp + ink.y.pp;
+  if (ink.straight) {
+    const auto chord = [&](const ShapePoint& start, const ShapePoint& end) {
+      const double dx = end.x - start.x, dy = end.y - start.y;
+      const double cross =
+          start.x * ink.x.p + start.y * ink.y.p + dx * ink.tx + dy * ink.ty;
+      const double squares = kPoints * (start.x * start.x + start.y * start.y) +
+                             2 * (start.x * dx + start.y * dy) * kSumT +
+                             (dx * dx + dy * dy) * kSumTT;
+      return (inkSquares + squares - 2 * cross) / kPoints;
+    };
+    return {chord(stroke.shape.front(), stroke.shape.back()),
+            chord(stroke.shape.back(), stroke.shape.front())};
+  }
+  float forwards = 0, backwards = 0;
+  for (std::size_t k = 0; k < kShapePoints; ++k) {
+    const ShapePoint& point = ink.shape[k];
+    const ShapePoint& along = stroke.shape[k];
+    const ShapePoint& against = stroke.shape[kShapePoints - 1 - k];
+    forwards += point.x * along.x + point.y * along.y;
+    backwards += point.x * against.x + point.y * against.y;
+  }
+  const double squares = inkSquares + stroke.sumXX + stroke.sumYY;
+  return {(squares - 2 * forwards) / kPoints,
+          (squares - 2 * backwards) / kPoints};
+}
+
+// How unlike the template `strokes` is to `ink` written in any order: each
+// ink stroke paired with the template stroke nearest it in place and shape,
+// forwards or backwards, as an assignment over all strokes, then the pairs
+// fitted together. Strokes left over cost as a slip does.
+double OrderFreeDistance(std::span<const InkStrokeFeatures> ink,
+                         std::span<const TemplateStroke> strokes) {
+  const std::size_t inkCount = ink.size();
+  const std::size_t count = strokes.size();
+  const bool inkRows = inkCount <= count;
+  const std::size_t rows = inkRows ? inkCount : count;
+  const std::size_t columns = inkRows ? count : inkCount;
+  std::vector<double> costs(rows * columns);
+  std::vector<char> backwards(inkCount * count);
+  for (std::size_t i = 0; i < inkCount; ++i) {
+    for (std::size_t j = 0; j < count; ++j) {
+      auto [forwards, reversed] = PlaceDistances(ink[i], strokes[j]);
+      reversed += kBackwardsCost;
+      backwards[i * count + j] = reversed < forwards;
+      costs[inkRows ? i * columns + j : j * columns + i] =
+          std::min(forwards, reversed);
+    }
+  }
+  const auto assigned = AssignRows(costs, rows, columns);
+  PointMoments total;
+  std::size_t reversals = 0;
+  for (std::size_t row = 0; row < rows; ++row) {
+    const std::size_t i = inkRows ? row : assigned[row];
+    const std::size_t j = inkRows ? assigned[row] : row;
+    const bool reversed = backwards[i * count + j];
+    total += PairMoments(ink[i], strokes[j], reversed);
+    reversals += reversed;
+  }
+  const double leftOver = inkRows ? (count - inkCount) * kLeftOutCost
+                                  : (inkCount - count) * kExtraStrokeCost;
+  return FitResidual(total, rows * kPoints) + reversals * kBackwardsCost +
+         leftOver + kOwnOrderCost;
+}
+
+// The positions of the kShortlistByFeatures templates whose direction
+// features are nearest the ink's, among those with about as many strokes.
+std::vector<std::uint32_t> NearestByFeatures(
+    const HandwritingTemplates& templates,
+    std::span<const InkStrokeFeatures> ink) {
+  std::vector<StrokeShape> shapes;
+  shapes.reserve(ink.size());
+  for (const auto& stroke : ink) shapes.push_back(stroke.shape);
+  const DirectionFeatures inkFeatures = DirectionFeaturesOf(shapes);
+  const std::size_t inkCount = ink.size();
+  std::vector<std::pair<std::int32_t, std::uint32_t>> near;
+  for (std::size_t count =
+           inkCount > kFeatureStrokeReach ? inkCount - kFeatureStrokeReach : 1;
+       count <= inkCount + kFeatureStrokeReach; ++count) {
+    const auto difference = static_cast<std::int32_t>(
+        count > inkCount ? count - inkCount : inkCount - count);
+    for (const std::uint32_t position : templates.WithStrokeCount(count)) {
+      const std::int32_t distance = std::min(
+          FeatureDistance(inkFeatures, templates.Features(position)),
+          FeatureDistance(inkFeatures, templates.ChordFeatures(position)));
+      near.emplace_back(distance + difference * kFeatureStrokeCost, position);
+    }
+  }
+  const std::size_t kept = std::min(kShortlistByFeatures, near.size());
+  std::ranges::partial_sort(near, near.begin() + kept);
+  std::vector<std::uint32_t> positions;
+  positions.reserve(kept);
+  for (std::size_t k = 0; k < kept; ++k) positions.push_back(near[k].second);
+  return positions;
+}
+
 }  // namespace
 
 std::vector<char32_t> RecogniseHandwriting(const Ink& ink, std::size_t limit) {
@@ -179,13 +312,35 @@ std::vector<char32_t> RecogniseHandwriting(const Ink& ink, std::size_t limit) {
   if (!features || features->empty()) return {};
   const std::size_t inkCount = features->size();
 
-  std::vector<std::pair<double, std::uint32_t>> scored;
+  std::vector<std::pair<double, std::uint32_t>> inOrder;
   for (std::size_t count = inkCount > 1 ? inkCount - 1 : 1;
        count <= inkCount + 1; ++count) {
     for (const std::uint32_t position : templates.WithStrokeCount(count)) {
-      scored.emplace_back(Distance(*features, templates.Strokes(position)),
-                          position);
+      inOrder.emplace_back(Distance(*features, templates.Strokes(position)),
+                           position);
     }
+  }
+  // The in-order fit's best, at least as many as asked for, and the nearest
+  // by features; each then counts by the better of its two fits.
+  std::vector<std::uint32_t> shortlist;
+  const std::size_t byOrder =
+      std::min(std::max(kShortlistInOrder, limit), inOrder.size());
+  std::ranges::partial_sort(inOrder, inOrder.begin() + byOrder);
+  for (std::size_t k = 0; k < byOrder; ++k)
+    shortlist.push_back(inOrder[k].second);
+  std::ranges::copy(NearestByFeatures(templates, *features),
+                    std::back_inserter(shortlist));
+  std::ranges::sort(shortlist);
+  shortlist.erase(std::ranges::unique(shortlist).begin(), shortlist.end());
+
+  std::vector<std::pair<double, std::uint32_t>> scored;
+  scored.reserve(shortlist.size());
+  for (const std::uint32_t position : shortlist) {
+    const auto strokes = templates.Strokes(position);
+    double distance = OrderFreeDistance(*features, strokes);
+    if (strokes.size() + 1 >= inkCount && strokes.size() <= inkCount + 1)
+      distance = std::min(distance, Distance(*features, strokes));
+    scored.emplace_back(distance, position);
   }
   const std::size_t kept = std::min(limit, scored.size());
   std::ranges::partial_sort(scored, scored.begin() + kept);

@@ -27,6 +27,8 @@ HandwritingTemplates::HandwritingTemplates() {
   const auto codePoints = CharactersWithStrokes();
   characters_.reserve(codePoints.size());
   firstStroke_.reserve(codePoints.size() + 1);
+  features_.reserve(codePoints.size());
+  chordFeatures_.reserve(codePoints.size());
   strokes_.reserve(StrokeTotal(codePoints));
   std::vector<StrokeShape> shapes;
   for (const char32_t codePoint : codePoints) {
@@ -37,6 +39,8 @@ HandwritingTemplates::HandwritingTemplates() {
     if (shapes.empty()) continue;
     NormaliseShapes(shapes);
     characters_.push_back(codePoint);
+    features_.push_back(DirectionFeaturesOf(shapes));
+    chordFeatures_.push_back(ChordFeaturesOf(shapes));
     firstStroke_.push_back(static_cast<std::uint32_t>(strokes_.size()));
     for (const auto& shape : shapes) {
       TemplateStroke& stroke =

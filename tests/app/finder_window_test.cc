@@ -67,18 +67,16 @@ class FinderWindowTest : public ProgramWindowTest {
     EXPECT_EQ(Data("radical"), number);
   }
 
-  // Writes the strokes of `character` on the pad along their centre lines,
-  // stretched from the data's square onto the pad, and waits until the page
-  // has taken each.
-  void Write(char32_t character, std::size_t strokes = SIZE_MAX) {
+  // Writes `strokes` on the pad, each along its points stretched from the
+  // stroke data's square onto the pad, and waits until the page has taken
+  // each.
+  void WriteStrokes(const std::vector<Median>& strokes) {
     const QRect pad = ElementPlace(Finder(), "#pad");
     ASSERT_FALSE(pad.isEmpty());
-    const std::vector<Median> medians = StrokeMedians(character);
-    ASSERT_FALSE(medians.empty());
     const int before = Data("strokes").toInt();
-    for (std::size_t k = 0; k < medians.size() && k < strokes; ++k) {
+    for (std::size_t k = 0; k < strokes.size(); ++k) {
       std::vector<QPoint> path;
-      for (const MedianPoint& point : medians[k]) {
+      for (const MedianPoint& point : strokes[k]) {
         path.push_back(Finder().mapToGlobal(
             pad.topLeft() + QPoint(point.x * pad.width() / 1024, point.y * pad.height() / 1024)));
       }
@@ -87,6 +85,15 @@ class FinderWindowTest : public ProgramWindowTest {
       ASSERT_TRUE(WaitForData("strokes", QString::number(before + int(k) + 1)))
           << "stroke " << k << " never reached the page";
     }
+  }
+
+  // Writes the first `strokes` strokes of `character` along their centre
+  // lines.
+  void Write(char32_t character, std::size_t strokes = SIZE_MAX) {
+    std::vector<Median> medians = StrokeMedians(character);
+    ASSERT_FALSE(medians.empty());
+    if (medians.size() > strokes) medians.resize(strokes);
+    WriteStrokes(medians);
   }
 
   // Waits for the candidates of all the strokes on the pad.
@@ -138,6 +145,45 @@ TEST_F(FinderWindowTest, WrittenCharacterChosenThenLookedUpInTheDictionary) {
 
   ASSERT_TRUE(ClickElement(Finder(), "#candidates button"));
   ExpectChosenAndLookedUp(QStringLiteral("春"), QStringLiteral("chūn"));
+}
+
+// A child looks up a character it does not know, so it writes the strokes in
+// an order of its own: 必 with its 撇 first, then 心; 出 as two 山, its long
+// middle stroke in two halves, each 山 middle first.
+TEST_F(FinderWindowTest, CharacterWrittenInAChildsOwnOrderComesFirst) {
+  const std::vector<Median> bi = StrokeMedians(U'必');
+  ASSERT_EQ(bi.size(), 5u);
+  const std::vector<Median> chu = StrokeMedians(U'出');
+  ASSERT_EQ(chu.size(), 5u);
+  // The long middle stroke of 出 cut where the two 山 meet, between its
+  // third and fourth points.
+  const Median& middle = chu[2];
+  const MedianPoint meet{531, 500};
+  ASSERT_EQ(middle.size(), 5u);
+  ASSERT_LT(middle[2].y, meet.y);
+  ASSERT_GT(middle[3].y, meet.y);
+  Median upper(middle.begin(), middle.begin() + 3);
+  upper.push_back(meet);
+  Median lower{meet};
+  lower.insert(lower.end(), middle.begin() + 3, middle.end());
+  struct Case {
+    QChar character;
+    std::vector<Median> strokes;
+  };
+  const Case cases[] = {
+      {u'必', {bi[3], bi[0], bi[1], bi[2], bi[4]}},
+      {u'出',
+       {upper, chu[0], chu[1], lower, chu[3], chu[4]}},
+  };
+  OpenFinder();
+  for (const auto& [character, strokes] : cases) {
+    WriteStrokes(strokes);
+    const QString candidates = Candidates();
+    ASSERT_FALSE(candidates.isEmpty()) << QString(character).toStdString();
+    EXPECT_EQ(candidates.front(), character) << candidates.toStdString();
+    ASSERT_TRUE(ClickElement(Finder(), "#clear"));  // 重写
+    ASSERT_TRUE(WaitForData("strokes", "0"));
+  }
 }
 
 TEST_F(FinderWindowTest, CharacterFoundByItsRadicalAndRemainingStrokes) {

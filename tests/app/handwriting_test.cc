@@ -1,8 +1,10 @@
 // The handwriting recogniser on characters written along their own stroke
-// data (placed on a pad, slanted, with slips) and on odd ink.
+// data (placed on a pad, slanted, with slips, in a child's own order of
+// strokes) and on odd ink.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <future>
@@ -31,14 +33,20 @@ InkPoint Placed(const MedianPoint& point, const Placement& placement) {
           placement.top + point.y * placement.scale};
 }
 
-// `codePoint` written along its medians.
-Ink Written(char32_t codePoint, const Placement& placement = {}) {
+// `medians` written along their points.
+Ink WrittenAlong(const std::vector<Median>& medians,
+                 const Placement& placement = {}) {
   Ink ink;
-  for (const auto& median : StrokeMedians(codePoint)) {
+  for (const auto& median : medians) {
     InkStroke& stroke = ink.emplace_back();
     for (const auto& point : median) stroke.push_back(Placed(point, placement));
   }
   return ink;
+}
+
+// `codePoint` written along its medians.
+Ink Written(char32_t codePoint, const Placement& placement = {}) {
+  return WrittenAlong(StrokeMedians(codePoint), placement);
 }
 
 // `codePoint` with each stroke a straight line from its start to its end.
@@ -46,6 +54,19 @@ Ink WrittenStraight(char32_t codePoint) {
   Ink ink;
   for (const auto& median : StrokeMedians(codePoint)) {
     ink.push_back({Placed(median.front(), {}), Placed(median.back(), {})});
+  }
+  return ink;
+}
+
+// `codePoint` with its strokes written in `order` (the strokes' indices in
+// the stroke data), those in `backwards` from their end to their start.
+Ink WrittenInOrder(char32_t codePoint, const std::vector<std::size_t>& order,
+                   const std::set<std::size_t>& backwards = {}) {
+  const Ink inOrder = Written(codePoint);
+  Ink ink;
+  for (const std::size_t stroke : order) {
+    InkStroke& written = ink.emplace_back(inOrder.at(stroke));
+    if (backwards.contains(stroke)) std::ranges::reverse(written);
   }
   return ink;
 }
@@ -84,6 +105,76 @@ TEST(RecogniseHandwriting, StraightStrokesComeFirst) {
     EXPECT_EQ(Shown(found[0]), Shown(character))
         << ::testing::PrintToString(Shown(found));
   }
+}
+
+TEST(RecogniseHandwriting, StrokesInAChildsOwnOrderComeFirst) {
+  struct Case {
+    const char* how;
+    char32_t character;
+    std::vector<std::size_t> order;
+    std::set<std::size_t> backwards;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"the 撇 first, then 心",                 U'必', {3, 0, 1, 2, 4},             {}},
+      {"the top dot, the 撇, then 心",          U'必', {2, 3, 1, 0, 4},             {}},
+      {"the top 山 long stroke first, then 凵", U'出', {2, 0, 1, 3, 4},             {}},
+      {"the last stroke first, the first last", U'春', {8, 7, 6, 5, 4, 3, 2, 1, 0}, {}},
+      {"氵 after 可",                           U'河', {3, 4, 5, 6, 7, 0, 1, 2},    {}},
+      {"every other stroke, then the rest",     U'我', {0, 2, 4, 6, 1, 3, 5},       {}},
+      {"in order, two strokes backwards",       U'我', {0, 1, 2, 3, 4, 5, 6},       {1, 4}},
+      {"from the middle on, one backwards",     U'国', {4, 5, 6, 7, 0, 1, 2, 3},    {5}},
+  };
+  // clang-format on
+  for (const auto& [how, character, order, backwards] : cases) {
+    ASSERT_EQ(order.size(), StrokeMedians(character).size()) << how;
+    const auto found =
+        RecogniseHandwriting(WrittenInOrder(character, order, backwards));
+    ASSERT_FALSE(found.empty()) << how;
+    EXPECT_EQ(Shown(found[0]), Shown(character))
+        << how << ": " << ::testing::PrintToString(Shown(found));
+  }
+}
+
+TEST(RecogniseHandwriting, StraightStrokesInAChildsOwnOrderComeFirst) {
+  struct Case {
+    char32_t character;
+    std::vector<std::size_t> order;
+  };
+  for (const auto& [character, order] :
+       {Case{U'必', {3, 0, 1, 2, 4}}, Case{U'出', {2, 0, 1, 3, 4}},
+        Case{U'春', {8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        Case{U'我', {0, 2, 4, 6, 1, 3, 5}}, Case{U'永', {4, 3, 2, 1, 0}}}) {
+    const Ink inOrder = WrittenStraight(character);
+    ASSERT_EQ(order.size(), inOrder.size()) << Shown(character);
+    Ink ink;
+    for (const std::size_t stroke : order) ink.push_back(inOrder[stroke]);
+    const auto found = RecogniseHandwriting(ink);
+    ASSERT_FALSE(found.empty()) << Shown(character);
+    EXPECT_EQ(Shown(found[0]), Shown(character))
+        << ::testing::PrintToString(Shown(found));
+  }
+}
+
+TEST(RecogniseHandwriting, AStrokeWrittenInTwoHalvesStillFindsItsCharacter) {
+  // 出 written as two 山: its long middle stroke cut where the two meet,
+  // between its third and fourth points, each 山 written middle first.
+  const std::vector<Median> chu = StrokeMedians(U'出');
+  ASSERT_EQ(chu.size(), 5u);
+  const Median& middle = chu[2];
+  const MedianPoint meet{531, 500};
+  ASSERT_EQ(middle.size(), 5u);
+  ASSERT_LT(middle[2].y, meet.y);
+  ASSERT_GT(middle[3].y, meet.y);
+  Median upper(middle.begin(), middle.begin() + 3);
+  upper.push_back(meet);
+  Median lower{meet};
+  lower.insert(lower.end(), middle.begin() + 3, middle.end());
+
+  const auto found = RecogniseHandwriting(
+      WrittenAlong({upper, chu[0], chu[1], lower, chu[3], chu[4]}));
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(Shown(found[0]), "出") << ::testing::PrintToString(Shown(found));
 }
 
 TEST(RecogniseHandwriting, OneStrokeLeftOutStaysAmongTheCandidates) {

@@ -1,5 +1,6 @@
 // The recogniser's templates: every character with stroke data, each stroke
-// its median reduced to a StrokeShape, the character normalised as a whole.
+// its median reduced to a StrokeShape, the character normalised as a whole,
+// and its order-free DirectionFeatures, of its strokes and of their chords.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "app/characters/internal/direction_features.h"
 #include "app/characters/internal/stroke_shape.h"
 
 namespace modian {
@@ -37,6 +39,12 @@ class HandwritingTemplates {
         firstStroke_[position],
         firstStroke_[position + 1] - firstStroke_[position]);
   }
+  const DirectionFeatures& Features(std::uint32_t position) const {
+    return features_[position];
+  }
+  const DirectionFeatures& ChordFeatures(std::uint32_t position) const {
+    return chordFeatures_[position];
+  }
 
  private:
   // Ascending.
@@ -44,6 +52,9 @@ class HandwritingTemplates {
   // Into strokes_, one a character and one past the last.
   std::vector<std::uint32_t> firstStroke_;
   std::vector<TemplateStroke> strokes_;
+  // One a character each.
+  std::vector<DirectionFeatures> features_;
+  std::vector<DirectionFeatures> chordFeatures_;
   // Positions by stroke count, then code point.
   std::vector<std::uint32_t> byStrokeCount_;
   // Into byStrokeCount_, the first with k strokes, and one past the last.
