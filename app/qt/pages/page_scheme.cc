@@ -44,6 +44,13 @@ class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
         fetcher_(profile.httpUserAgent().toUtf8()) {}
 
   void requestStarted(QWebEngineUrlRequestJob* job) override {
+    if (!AnswersInitiator(job->initiator())) {
+      // Aborted rather than denied: a page's navigation to the scheme then
+      // leaves that page in place, where a denial would show the engine's
+      // error page under the program's own address.
+      job->fail(QWebEngineUrlRequestJob::RequestAborted);
+      return;
+    }
     const QUrl url = job->requestUrl();
     if (url.host() != QLatin1String(kHost)) {
       job->fail(QWebEngineUrlRequestJob::UrlNotFound);
@@ -92,6 +99,20 @@ class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
 
 }  // namespace
 
+// Who may reach the scheme: the program alone. That is the navigations the
+// program gives its views, which have no initiator, and the requests of the
+// pages it serves, whose origin is this scheme's. The views show sites of the
+// internet, any of which may be hostile, while the routes answer with what
+// the program knows and the ".swf" route has the program itself fetch an
+// address, from this machine and with its network. So the handler refuses,
+// by the request's initiator and before any route, every request of another
+// origin: a site's page and any picture, frame, form, script or navigation of
+// one, and a document of opaque origin such as a sandboxed frame. A site's
+// redirect of the program's own navigation comes without initiator too, so
+// the ".swf" route fetches only an address the program gave the player
+// (AddressPlayedBy). A route that changes anything must take POST alone, never GET, and answer the
+// program's pages alone, so that no navigation the program gives, nor a
+// site's redirect of one, can reach it.
 void RegisterPageScheme() {
   QWebEngineUrlScheme scheme(kScheme);
   scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
@@ -117,6 +138,14 @@ QUrl PageFileUrl(const QString& path) {
 bool IsPageUrl(const QUrl& url) {
   return url.scheme() == QLatin1String(kScheme) &&
          url.host() == QLatin1String(kHost);
+}
+
+bool AnswersInitiator(const QUrl& initiator) {
+  if (initiator.isEmpty()) return true;
+  return IsPageUrl(initiator) && initiator.port() == -1 &&
+         initiator.userInfo().isEmpty() &&
+         (initiator.path().isEmpty() || initiator.path() == QLatin1String("/")) &&
+         !initiator.hasQuery() && !initiator.hasFragment();
 }
 
 }  // namespace modian
