@@ -12,7 +12,6 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
-#include <QUrlQuery>
 #include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineView>
