@@ -314,7 +314,9 @@ void HtmlView::SetAddress(const AnsiText& address, const QString& character) {
       loadingHint_->raise();
     });
   }
-  if (KeepsAddressAsWritten(url, utf8)) {
+  // The program's own pages answer no page's navigation, the redirect
+  // page's included, and need no escape kept as written.
+  if (KeepsAddressAsWritten(url, utf8) || IsPageUrl(url)) {
     Navigate(url);
   } else {
     playerReady_ = false;

@@ -261,5 +261,16 @@ TEST_F(HostilePageTest, RedirectToThePlayerFetchesNothing) {
   ExpectProbeUntouched();
 }
 
+// An address of the program's own pages with escapes that QUrl rewrites
+// ("%61" becomes "a") still opens: it is not handed to the engine by a page
+// of opaque origin, as such a site's address is, which the scheme refuses.
+TEST_F(ProgramWindowTest, OwnPageAddressOpensWhateverItsEscapes) {
+  HtmlView* view = View(超文本浏览框4);
+  ASSERT_NE(view, nullptr);
+  view->SetAddress("modian://pages/finder.html?x=%61");
+  EXPECT_TRUE(WaitFor([&] { return PageData(*view, "tab") == "write"; }, 10s))
+      << Evaluate(*view->Engine(), "location.href").toStdString();
+}
+
 }  // namespace
 }  // namespace modian::test
