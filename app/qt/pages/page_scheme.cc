@@ -99,20 +99,19 @@ class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
 
 }  // namespace
 
-// Who may reach the scheme: the program alone. That is the navigations the
-// program gives its views, which have no initiator, and the requests of the
-// pages it serves, whose origin is this scheme's. The views show sites of the
+// Who may reach the scheme: the program alone, that is the navigations it
+// gives its views, which have no initiator, and the requests of the pages it
+// serves, whose origin is this scheme's. The views show sites of the
 // internet, any of which may be hostile, while the routes answer with what
-// the program knows and the ".swf" route has the program itself fetch an
-// address, from this machine and with its network. So the handler refuses,
-// by the request's initiator and before any route, every request of another
-// origin: a site's page and any picture, frame, form, script or navigation of
-// one, and a document of opaque origin such as a sandboxed frame. A site's
-// redirect of the program's own navigation comes without initiator too, so
-// the ".swf" route fetches only an address the program gave the player
-// (AddressPlayedBy). A route that changes anything must take POST alone, never GET, and answer the
-// program's pages alone, so that no navigation the program gives, nor a
-// site's redirect of one, can reach it.
+// the program knows, and the ".swf" route has the program itself fetch an
+// address from this machine. So the handler refuses, by the request's
+// initiator and before any route, every request of another origin (a site's
+// page, and any picture, frame, form, script or navigation of one) or of an
+// opaque one (a sandboxed frame). A site's redirect of the program's own
+// navigation has no initiator either: hence the ".swf" route fetches only an
+// address the program gave the player (AddressPlayedBy), and a route that
+// changes anything must take POST alone, never GET, and answer the program's
+// pages alone.
 void RegisterPageScheme() {
   QWebEngineUrlScheme scheme(kScheme);
   scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);

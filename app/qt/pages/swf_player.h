@@ -16,8 +16,8 @@ inline constexpr char kSwfFilePath[] = "/swf";
 // The URL a view loads for `address`, its UTF-8 bytes as written: for an
 // http or https address whose path ends in ".swf" (any case), the player page
 // that plays that address as written; any other address, the empty one
-// included, as QUrl reads it. A ".swf" address is from then on one that the
-// player page may have fetched, for the rest of the run.
+// included, as QUrl reads it. A ".swf" address is from then on, for the rest
+// of the run, one that the player's file route fetches.
 QUrl PageUrlFor(QByteArrayView address);
 
 // The player page, playing nothing yet.
