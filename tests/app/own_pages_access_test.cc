@@ -240,13 +240,17 @@ TEST_F(HostilePageTest, CannotTakeTheViewToThem) {
 }
 
 // The dictionary's own address, the program's navigation, answered with a
-// redirect to the player for an address the program never gave it.
-TEST_F(HostilePageTest, RedirectToThePlayerFetchesNothing) {
+// redirect into the program's pages: to the player for an address the
+// program never gave it, or to the choice of another character. The panel
+// shows the entry of the program's own at once, as for a site that cannot be
+// had.
+TEST_F(HostilePageTest, RedirectIntoTheProgramsPagesIsRefused) {
   const std::string never = "http://127.0.0.1:" + std::to_string(probe_.Port()) + "/never.swf";
   const QString source = QString::fromLatin1(QByteArray::fromStdString(never).toPercentEncoding());
   for (const QUrl& route : {Route("/play.html", "src=" + source), Route("/swf", "src=" + source),
                             Route("/choose", "c=%E9%BE%8D")}) {
     SCOPED_TRACE(route.toString().toStdString());
+    ShowHostilePage();
     RawHttpServer redirecting([&](const RawRequest&) {
       return Reply{.steps = {{.bytes = HttpResponse(
                                   "HTTP/1.1 302 Found",
@@ -254,8 +258,9 @@ TEST_F(HostilePageTest, RedirectToThePlayerFetchesNothing) {
                                   "")}}};
     });
     view_->SetAddress(AnsiText(redirecting.Url("/ZdSearch.asp?Query=%B4%BA")), QStringLiteral("春"));
-    ASSERT_TRUE(WaitFor([&] { return !redirecting.Requests().empty(); }, 10s));
-    WaitFor([] { return false; }, 3s);
+    EXPECT_TRUE(WaitFor([&] { return PageData(*view_, "state") == "entry"; }, 5s))
+        << Run("location.href").toStdString();
+    EXPECT_FALSE(redirecting.Requests().empty());
     EXPECT_EQ(State(), before_);
   }
   ExpectProbeUntouched();

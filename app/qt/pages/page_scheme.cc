@@ -108,10 +108,10 @@ class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
 // initiator and before any route, every request of another origin (a site's
 // page, and any picture, frame, form, script or navigation of one) or of an
 // opaque one (a sandboxed frame). A site's redirect of the program's own
-// navigation has no initiator either: hence the ".swf" route fetches only an
-// address the program gave the player (AddressPlayedBy), and a route that
-// changes anything must take POST alone, never GET, and answer the program's
-// pages alone.
+// navigation has no initiator either: the views refuse it (HtmlView), and
+// behind them the ".swf" route fetches only an address the program gave the
+// player (AddressPlayedBy), and a route that changes anything must take POST
+// alone, never GET, and answer the program's pages alone.
 void RegisterPageScheme() {
   QWebEngineUrlScheme scheme(kScheme);
   scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
