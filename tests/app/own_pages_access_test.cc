@@ -108,7 +108,8 @@ std::string HostilePage() {
   return file.readAll().toStdString();
 }
 
-// A picture of the hostile site's own, which every try reads.
+// A picture of the hostile site's own: every try reads it, so each is seen
+// to work.
 constexpr char kOwnPicture[] =
     "<svg xmlns='http://www.w3.org/2000/svg' width='7' height='5'>"
     "<text y='5'>own</text></svg>";
