@@ -154,6 +154,17 @@ QWebEnginePage& HtmlView::Page() {
             [this] { playerReady_ = false; });
     connect(page_, &QWebEnginePage::navigationRequested, this,
             [this](QWebEngineNavigationRequest& request) {
+              // A site's redirect into the program's own pages is no
+              // navigation of the program's, though it comes to the pages'
+              // scheme without initiator just as one does. The site then
+              // gave nothing to show.
+              if (request.navigationType() ==
+                      QWebEngineNavigationRequest::RedirectNavigation &&
+                  IsPageUrl(request.url())) {
+                request.reject();
+                if (awaitingSite_) ShowOfflinePageSoon();
+                return;
+              }
               if (!IsChoiceUrl(request.url())) return;
               request.reject();
               const auto character = ChosenCharacter(request.url());
@@ -314,7 +325,9 @@ void HtmlView::SetAddress(const AnsiText& address, const QString& character) {
       loadingHint_->raise();
     });
   }
-  if (KeepsAddressAsWritten(url, utf8)) {
+  // The program's own pages answer no page's navigation, the redirect
+  // page's included, and need no escape kept as written.
+  if (KeepsAddressAsWritten(url, utf8) || IsPageUrl(url)) {
     Navigate(url);
   } else {
     playerReady_ = false;

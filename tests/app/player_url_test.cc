@@ -64,6 +64,22 @@ TEST(AddressPlayedByTest, IgnoresOtherPagesOfTheScheme) {
   }
 }
 
+// The player's file route fetches what the program gave the player, not
+// whatever a page that reached the route some other way asks for.
+TEST(AddressPlayedByTest, OnlyAnAddressTheProgramGave) {
+  const QByteArray address = "https://h.example/never-given.swf";
+  QUrl page = PlayerPageUrl();
+  page.setQuery("src=" + QString::fromLatin1(address.toPercentEncoding()), QUrl::StrictMode);
+  QUrl file = PageFileUrl(QString::fromLatin1(kSwfFilePath));
+  file.setQuery(page.query(QUrl::FullyEncoded), QUrl::StrictMode);
+  EXPECT_TRUE(AddressPlayedBy(page).isEmpty());
+  EXPECT_TRUE(AddressPlayedBy(file).isEmpty());
+
+  EXPECT_EQ(PageUrlFor(address), page);
+  EXPECT_EQ(AddressPlayedBy(page), address);
+  EXPECT_EQ(AddressPlayedBy(file), address);
+}
+
 TEST(IsLoopbackHostTest, AcceptsOnlyThisMachine) {
   const struct {
     const char* host;

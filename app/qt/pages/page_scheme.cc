@@ -59,6 +59,13 @@ class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
         study_(StudyBookPathFromEnvironment) {}
 
   void requestStarted(QWebEngineUrlRequestJob* job) override {
+    if (!AnswersInitiator(job->initiator())) {
+      // Aborted rather than denied: a page's navigation to the scheme then
+      // leaves that page in place, where a denial would show the engine's
+      // error page under the program's own address.
+      job->fail(QWebEngineUrlRequestJob::RequestAborted);
+      return;
+    }
     const QUrl url = job->requestUrl();
     if (url.host() != QLatin1String(kHost)) {
       job->fail(QWebEngineUrlRequestJob::UrlNotFound);
@@ -142,6 +149,19 @@ class PageSchemeHandler final : public QWebEngineUrlSchemeHandler {
 
 }  // namespace
 
+// Who may reach the scheme: the program alone, that is the navigations it
+// gives its views, which have no initiator, and the requests of the pages it
+// serves, whose origin is this scheme's. The views show sites of the
+// internet, any of which may be hostile, while the routes answer with what
+// the program knows, and the ".swf" route has the program itself fetch an
+// address from this machine. So the handler refuses, by the request's
+// initiator and before any route, every request of another origin (a site's
+// page, and any picture, frame, form, script or navigation of one) or of an
+// opaque one (a sandboxed frame). A site's redirect of the program's own
+// navigation has no initiator either: the views refuse it (HtmlView), and
+// behind them the ".swf" route fetches only an address the program gave the
+// player (AddressPlayedBy), and a route that changes anything must take POST
+// alone, never GET, and answer the program's pages alone.
 void RegisterPageScheme() {
   QWebEngineUrlScheme scheme(kScheme);
   scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
@@ -167,6 +187,14 @@ QUrl PageFileUrl(const QString& path) {
 bool IsPageUrl(const QUrl& url) {
   return url.scheme() == QLatin1String(kScheme) &&
          url.host() == QLatin1String(kHost);
+}
+
+bool AnswersInitiator(const QUrl& initiator) {
+  if (initiator.isEmpty()) return true;
+  return IsPageUrl(initiator) && initiator.port() == -1 &&
+         initiator.userInfo().isEmpty() &&
+         (initiator.path().isEmpty() || initiator.path() == QLatin1String("/")) &&
+         !initiator.hasQuery() && !initiator.hasFragment();
 }
 
 }  // namespace modian

@@ -23,4 +23,11 @@ QUrl PageFileUrl(const QString& path);
 // Whether `url` is one of the program's own pages or files.
 bool IsPageUrl(const QUrl& url);
 
+// Whether the scheme answers a request started by `initiator`, as
+// QWebEngineUrlRequestJob::initiator() gives it: true for no URL at all (a
+// navigation the program itself gave a view) and for the origin of the
+// program's own pages; false for any other origin, the opaque one ("null")
+// included.
+bool AnswersInitiator(const QUrl& initiator);
+
 }  // namespace modian

@@ -1,5 +1,6 @@
 #include "app/qt/pages/swf_player.h"
 
+#include <QSet>
 #include <QString>
 #include <QUrlQuery>
 
@@ -18,6 +19,14 @@ bool IsPlayableAddress(const QUrl& address) {
          address.path().endsWith(QLatin1String(".swf"), Qt::CaseInsensitive);
 }
 
+// The addresses the program has handed the player, which alone its file
+// route fetches: a page that reached the route some other way, by a site's
+// redirect say, cannot send the program's requests where it likes.
+QSet<QByteArray>& GivenAddresses() {
+  static QSet<QByteArray> given;
+  return given;
+}
+
 }  // namespace
 
 QUrl PlayerPageUrl() { return PageFileUrl(QLatin1String(kPlayerPath)); }
@@ -25,6 +34,7 @@ QUrl PlayerPageUrl() { return PageFileUrl(QLatin1String(kPlayerPath)); }
 QUrl PageUrlFor(QByteArrayView address) {
   const QUrl url = QUrl::fromEncoded(address.toByteArray());
   if (!IsPlayableAddress(url)) return url;
+  GivenAddresses().insert(address.toByteArray());
   QUrl page = PlayerPageUrl();
   // Every byte but the unreserved ones is escaped, so "&", "+" and "#" in
   // the address survive both QUrlQuery and the page's URLSearchParams, and
@@ -46,7 +56,7 @@ QByteArray AddressPlayedBy(const QUrl& url) {
   if (!IsPageUrl(url) || !pageOrItsFile) return {};
   const QByteArray source =
       QUrlQuery(url).queryItemValue(kSourceKey, QUrl::FullyDecoded).toUtf8();
-  if (!IsPlayableAddress(QUrl::fromEncoded(source))) return {};
+  if (!GivenAddresses().contains(source)) return {};
   return source;
 }
 

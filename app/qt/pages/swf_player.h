@@ -16,7 +16,8 @@ inline constexpr char kSwfFilePath[] = "/swf";
 // The URL a view loads for `address`, its UTF-8 bytes as written: for an
 // http or https address whose path ends in ".swf" (any case), the player page
 // that plays that address as written; any other address, the empty one
-// included, as QUrl reads it.
+// included, as QUrl reads it. A ".swf" address is from then on, for the rest
+// of the run, one that the player's file route fetches.
 QUrl PageUrlFor(QByteArrayView address);
 
 // The player page, playing nothing yet.
@@ -26,7 +27,8 @@ QUrl PlayerPageUrl();
 bool IsPlayerPageUrl(const QUrl& url);
 
 // The address, as written, that the player page or the page's request for
-// its file plays; empty for any other URL.
+// its file plays, when PageUrlFor has made a player page for it; empty for
+// any other URL, and for an address the program never gave the player.
 QByteArray AddressPlayedBy(const QUrl& url);
 
 }  // namespace modian
