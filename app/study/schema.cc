@@ -30,7 +30,8 @@ CREATE TABLE practices (
   mistakes INTEGER NOT NULL,
   ink TEXT NOT NULL
 );
-CREATE INDEX practices_by_character ON practices (character, at);
+-- Holds what the tiles ask of each character's practices, without the ink.
+CREATE INDEX practices_by_character ON practices (character, way, helped, at);
 CREATE INDEX practices_by_time ON practices (at);
 )sql",
 };

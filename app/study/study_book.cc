@@ -36,6 +36,8 @@ std::string StudyBookPath(const char* xdgDataHome, const char* home) {
 
 namespace {
 
+bool IsDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT; }
+
 bool IsWriteFailure(int code) {
   return code == SQLITE_READONLY || code == SQLITE_FULL || code == SQLITE_CANTOPEN ||
          code == SQLITE_IOERR || code == SQLITE_PERM || code == SQLITE_BUSY;
@@ -65,57 +67,81 @@ StudyBook::StudyBook(const std::string& path) {
   }
   try {
     connection_ = std::make_unique<Connection>(path, /*create=*/!exists, /*readOnly=*/false);
-  } catch (const SqliteError&) {
-    problem_ = exists ? StudyProblem::kDamaged : StudyProblem::kCannotWrite;
-    return;
-  }
-  // Nothing is written until the file has shown it is sound and not newer.
-  try {
-    if (exists && !PassesItsCheck(*connection_)) {
-      problem_ = StudyProblem::kDamaged;
-    } else if (SchemaVersion(*connection_) > kSchemaVersion) {
-      problem_ = StudyProblem::kNewer;
-    } else if (connection_->IsReadOnly()) {
-      // Read as it is when it is ours already; a file to migrate is not.
-      problem_ = StudyProblem::kCannotWrite;
-      if (SchemaVersion(*connection_) != kSchemaVersion) connection_.reset();
-      return;
-    }
-  } catch (const SqliteError& failure) {
-    problem_ = failure.Code() == SQLITE_BUSY ? StudyProblem::kCannotWrite : StudyProblem::kDamaged;
-  }
-  if (problem_ != StudyProblem::kNone) {
-    connection_.reset();
-    return;
-  }
-  try {
-    // The journal survives a killed program and lets a second one read
-    // while the first writes; FULL syncs it at each commit, so a practice
-    // once saved is kept through a power cut too.
-    connection_->Execute("PRAGMA journal_mode = WAL");
+    // Settings of this connection alone: they write nothing to the file.
+    // FULL syncs the journal at each commit, so a practice once saved is
+    // kept through a power cut too.
     connection_->Execute("PRAGMA synchronous = FULL");
     connection_->Execute("PRAGMA foreign_keys = ON");
-    Migrate(*connection_);
-  } catch (const SqliteError&) {
-    problem_ = StudyProblem::kCannotWrite;
-    connection_.reset();
+    // The header alone: not a database at all, or a newer one, is known at
+    // once. The whole file is checked before the first write (MayWrite):
+    // reading it all takes longer than the child should wait for its tiles.
+    const int version = SchemaVersion(*connection_);
+    if (version > kSchemaVersion) {
+      problem_ = StudyProblem::kNewer;
+    } else if (connection_->IsReadOnly()) {
+      problem_ = StudyProblem::kCannotWrite;
+    }
+    readable_ = version == kSchemaVersion;
+  } catch (const SqliteError& failure) {
+    problem_ = exists ? StudyProblem::kDamaged : StudyProblem::kCannotWrite;
   }
+  if (problem_ == StudyProblem::kNewer || problem_ == StudyProblem::kDamaged) connection_.reset();
+  if (problem_ == StudyProblem::kNone && !exists) MayWrite();
 }
 
 StudyBook::~StudyBook() = default;
 
+bool StudyBook::MayWrite() {
+  if (!connection_ || problem_ != StudyProblem::kNone) return false;
+  if (checked_) return true;
+  try {
+    if (!PassesItsCheck(*connection_)) {
+      Damaged();
+      return false;
+    }
+    // The journal survives a killed program and lets a second one read
+    // while the first writes.
+    connection_->Execute("PRAGMA journal_mode = WAL");
+    Migrate(*connection_);
+  } catch (const SqliteError& failure) {
+    if (IsDamage(failure.Code())) {
+      Damaged();
+    } else {
+      problem_ = StudyProblem::kCannotWrite;
+    }
+    return false;
+  }
+  checked_ = true;
+  readable_ = true;
+  return true;
+}
+
+void StudyBook::Damaged() {
+  problem_ = StudyProblem::kDamaged;
+  connection_.reset();
+  readable_ = false;
+}
+
 template <typename Write>
 bool StudyBook::InTransaction(Write write) {
-  if (!Writable()) return false;
+  if (!MayWrite()) return false;
   try {
     Transaction transaction(*connection_);
     write();
     transaction.Commit();
     return true;
   } catch (const SqliteError& failure) {
-    if (IsWriteFailure(failure.Code())) problem_ = StudyProblem::kCannotWrite;
+    if (IsDamage(failure.Code())) {
+      Damaged();
+    } else if (IsWriteFailure(failure.Code())) {
+      problem_ = StudyProblem::kCannotWrite;
+    }
     return false;
   }
+}
+
+void StudyBook::ReadFailed(const SqliteError& failure) {
+  if (IsDamage(failure.Code())) Damaged();
 }
 
 namespace {
@@ -184,18 +210,19 @@ bool StudyBook::Schedule(char32_t character, std::string_view card, Moment dueAt
 }
 
 bool StudyBook::Contains(char32_t character) {
-  if (!connection_) return false;
+  if (!readable_) return false;
   try {
     Statement query = connection_->Prepare("SELECT 1 FROM characters WHERE character = ?1");
     return query.Bind(1, std::int64_t(character)).Step();
-  } catch (const SqliteError&) {
+  } catch (const SqliteError& failure) {
+    ReadFailed(failure);
     return false;
   }
 }
 
 std::vector<StudyCharacter> StudyBook::Characters(Moment now) {
   std::vector<StudyCharacter> characters;
-  if (!connection_) return characters;
+  if (!readable_) return characters;
   try {
     Statement query = connection_->Prepare(R"sql(
 SELECT c.character, c.added_at, c.added_how, c.due_at, c.card,
@@ -219,7 +246,8 @@ ORDER BY c.due_at <= ?1 DESC,
           .card = query.Text(4),
       });
     }
-  } catch (const SqliteError&) {
+  } catch (const SqliteError& failure) {
+    ReadFailed(failure);
     characters.clear();
   }
   return characters;
@@ -227,7 +255,7 @@ ORDER BY c.due_at <= ?1 DESC,
 
 std::vector<Practice> StudyBook::History(char32_t character) {
   std::vector<Practice> practices;
-  if (!connection_) return practices;
+  if (!readable_) return practices;
   try {
     Statement query = connection_->Prepare(
         "SELECT at, way, strokes, first_try, helped, mistakes, ink FROM practices "
@@ -244,7 +272,8 @@ std::vector<Practice> StudyBook::History(char32_t character) {
           .ink = query.Text(6),
       });
     }
-  } catch (const SqliteError&) {
+  } catch (const SqliteError& failure) {
+    ReadFailed(failure);
     practices.clear();
   }
   return practices;
@@ -252,7 +281,7 @@ std::vector<Practice> StudyBook::History(char32_t character) {
 
 std::vector<int> StudyBook::PracticesPerDay(Moment now, int days) {
   std::vector<int> counts(std::size_t(std::max(days, 0)), 0);
-  if (!connection_ || days <= 0) return counts;
+  if (!readable_ || days <= 0) return counts;
   try {
     // Local days back from the one of `now`: 0 is today.
     Statement query = connection_->Prepare(R"sql(
@@ -270,7 +299,9 @@ GROUP BY back
       const std::int64_t back = query.Integer(0);
       if (back >= 0 && back < days) counts[std::size_t(days - 1 - back)] = int(query.Integer(1));
     }
-  } catch (const SqliteError&) {
+  } catch (const SqliteError& failure) {
+    ReadFailed(failure);
+    std::fill(counts.begin(), counts.end(), 0);
   }
   return counts;
 }

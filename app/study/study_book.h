@@ -13,6 +13,7 @@
 namespace modian::study {
 
 class Connection;
+class SqliteError;
 
 // Milliseconds since the Unix epoch.
 using Moment = std::int64_t;
@@ -69,8 +70,11 @@ class StudyBook {
  public:
   // Opens the book at `path`, making its folder and file when missing. A
   // damaged file or one of a newer version is never changed: Problem() says
-  // so, and the book holds nothing and takes nothing. One that cannot be
-  // written is read, and takes nothing. An empty `path` is kNoPlace.
+  // so, and the book holds nothing and takes nothing. A file that is no
+  // database or is newer is known at once; damage inside one, at the first
+  // read that meets it or the check of the whole file before the first
+  // write. One that cannot be written is read, and takes nothing. An empty
+  // `path` is kNoPlace.
   explicit StudyBook(const std::string& path);
   ~StudyBook();
   StudyBook(const StudyBook&) = delete;
@@ -106,13 +110,20 @@ class StudyBook {
   std::vector<int> PracticesPerDay(Moment now, int days);
 
  private:
-  bool Writable() const { return connection_ && problem_ == StudyProblem::kNone; }
-  // Runs `write` in one transaction; false, with kCannotWrite, when it fails.
+  // Whether the book takes writes: the first time, once the whole file has
+  // passed its check and been brought to this version.
+  bool MayWrite();
+  // Runs `write` in one transaction; false, with the problem, when it fails.
   template <typename Write>
   bool InTransaction(Write write);
+  void ReadFailed(const SqliteError& failure);
+  // Closes the file for good, as damaged.
+  void Damaged();
 
   std::unique_ptr<Connection> connection_;
   StudyProblem problem_ = StudyProblem::kNone;
+  bool checked_ = false;   // the whole file, before the first write
+  bool readable_ = false;  // open, and of this version
 };
 
 // Where the book lives: $XDG_DATA_HOME/modian/study.sqlite3, or

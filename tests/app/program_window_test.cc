@@ -59,6 +59,7 @@ const Panel kPanels[] = {
     {"动画", 72, 179, kAnimationPanel, 475},
     {"图片", 26, 179, {611, 419, 305, 335}, 280},
     {"查字", 97, 15, {611, 419, 500, 520}, 475},
+    {"生字", 60, 15, {611, 419, 500, 520}, 475},
 };
 
 TEST_F(ProgramWindowTest, AppearsCompactAtCreationCorner) {

@@ -221,11 +221,11 @@ TEST_P(StudyBookDamageTest, LeavesTheFileByteForByte) {
   const std::string before = Bytes(path_);
   {
     StudyBook book(path_);
-    EXPECT_EQ(book.Problem(), GetParam().want);
     const std::u32string lesson = U"春";
     EXPECT_TRUE(book.Add(lesson, "list", Noon()).empty());
     EXPECT_FALSE(book.Record(U'春', APractice(Noon())));
     EXPECT_TRUE(book.Characters(Noon()).empty());
+    EXPECT_EQ(book.Problem(), GetParam().want);
   }
   EXPECT_EQ(Bytes(path_), before);
 }

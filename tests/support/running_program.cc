@@ -142,7 +142,9 @@ std::string RunningProgram::ErrorOutput() const {
 
 std::string RunningProgram::Window() const {
   if (pid_ <= 0) return "";
-  const std::string ids = Xdotool({"search", "--onlyvisible", "--pid",
+  // --all: xdotool matches any one of the conditions by default, and so
+  // another program's window of the same name.
+  const std::string ids = Xdotool({"search", "--all", "--onlyvisible", "--pid",
                                    std::to_string(pid_), "--name", "^墨点$"})
                               .value_or("");
   return ids.substr(0, ids.find('\n'));
@@ -194,6 +196,23 @@ bool RunningProgram::Press(int x, int y) const {
   std::vector<std::string> words = MoveInTo(x, y);
   words.insert(words.end(), {"mousedown", "1"});
   return Xdotool(words).has_value();
+}
+
+bool RunningProgram::Drag(const std::vector<std::pair<int, int>>& points) const {
+  if (points.empty()) return false;
+  const WindowGeometry window = Geometry();
+  std::vector<std::string> words = MoveInTo(points.front().first, points.front().second);
+  words.insert(words.end(), {"mousedown", "1"});
+  for (const auto& [x, y] : points) {
+    words.insert(words.end(), {"mousemove", std::to_string(window.x + x), std::to_string(window.y + y),
+                               "sleep", "0.01"});
+  }
+  words.insert(words.end(), {"mouseup", "1"});
+  return Xdotool(words).has_value();
+}
+
+bool RunningProgram::MoveTo(int x, int y) const {
+  return Xdotool({"windowmove", "--sync", Window(), std::to_string(x), std::to_string(y)}).has_value();
 }
 
 bool RunningProgram::Release() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -62,10 +63,15 @@ class RunningProgram {
   // corner so that the window sees it enter. Press: the left button pressed
   // there the same way, and held until Release. Key: `key`, an xdotool key
   // name such as "Escape", typed into the window.
+  // Drag: the left button pressed at the first of `points` of the window,
+  // moved through the others and released at the last, as a stroke is
+  // written. MoveTo: the window moved to (`x`, `y`) of the screen.
   bool Click(int x, int y) const;
   bool Press(int x, int y) const;
   bool Release() const;
   bool Key(const std::string& key) const;
+  bool Drag(const std::vector<std::pair<int, int>>& points) const;
+  bool MoveTo(int x, int y) const;
 
   // The colour at (`x`, `y`) of the window as the screen shows it, as
   // "#RRGGBB"; "" when it cannot be read.

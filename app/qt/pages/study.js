@@ -209,19 +209,19 @@ function grade({ helped, mistakes }) {
   return mistakes > 0 ? FSRS.Rating.Hard : FSRS.Rating.Good;
 }
 
-// The prompt: a word with the character left blank and its pinyin, or the
-// character's pinyin alone.
+// The prompt: the character's pinyin, after a word made with it with the
+// character left blank ("＿天 chūn") when the program knows one.
 function promptFor(entry) {
   const prompt = element("p", "");
   prompt.id = "review-prompt";
   const groups = (entry && entry.words) || [];
-  const word = groups.flatMap((group) => group.words || []).find((each) => each.word && each.word.length > 1);
-  if (word) {
-    prompt.appendChild(element("span", "word", [...word.word].map((c) => (c === entry.character ? "＿" : c)).join("")));
-    prompt.append(word.pinyin || (entry.readings[0] || ""));
-  } else {
-    prompt.append(entry && entry.readings.length ? entry.readings[0] : "");
+  const group = groups.find((each) => (each.words || []).some((word) => [...word].length > 1));
+  const reading = group && group.reading ? group.reading : entry && entry.readings.length ? entry.readings[0] : "";
+  if (group) {
+    const word = group.words.find((each) => [...each].length > 1);
+    prompt.appendChild(element("span", "word", [...word].map((c) => (c === entry.character ? "＿" : c)).join("")));
   }
+  prompt.append(reading);
   return prompt;
 }
 

@@ -1,0 +1,229 @@
+// The 生字本 of the real program on the X display, kept in a folder of the
+// test's own across runs: a practice written with the pointer in the
+// animation panel is there after the program is killed right after 写完了
+// and after a restart; a damaged file is left byte for byte; two programs
+// writing the same book both keep what they wrote.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QImage>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/characters/stroke_medians.h"
+#include "tests/support/running_program.h"
+#include "tests/support/temporary_data_home.h"
+#include "tests/support/wait_for.h"
+
+namespace modian::test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+const WindowGeometry kPanel = {611, 419, 500, 520};
+const WindowGeometry kCompact = {611, 419, 145, 210};
+// Where the animation panel's square lies in the window when the sites
+// cannot be had, and its button 写一写.
+constexpr int kSquareLeft = 50, kSquareTop = 53, kSquareSide = 399;
+constexpr std::pair<int, int> kPractise = {315, 480};
+
+// The result of one SQL statement on the file, read apart from the program.
+std::string ReadApart(const fs::path& path, const char* sql) {
+  sqlite3* database = nullptr;
+  std::string result;
+  if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(database, 2000);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+      const auto* text = sqlite3_column_text(statement, 0);
+      result = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(database);
+  return result;
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class StudyProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+  }
+
+  std::vector<std::string> Environment() const {
+    return {"MODIAN_REPORT_FIRST_SHOW=1", "XDG_DATA_HOME=" + data_.Path()};
+  }
+
+  fs::path File() const { return fs::path(data_.Path()) / "modian" / "study.sqlite3"; }
+
+  std::string Practices() const { return ReadApart(File(), "SELECT count(*) FROM practices"); }
+
+  static void Started(RunningProgram& program) {
+    ASSERT_TRUE(program.NextLine(60s).starts_with("modian-first-show"));
+    ASSERT_TRUE(program.WaitForWindow(10s));
+  }
+
+  // Where a point of the stroke data lies in the window, in the square.
+  static std::pair<int, int> At(const MedianPoint& point) {
+    const int padding = kSquareSide * 6 / 100;
+    const double scale = (kSquareSide - 2.0 * padding) / 1024;
+    return {kSquareLeft + padding + int(point.x * scale), kSquareTop + padding + int(point.y * scale)};
+  }
+
+  // Opens the animation panel of the field's 春 and starts 写一写.
+  static void OpenPractice(RunningProgram& program) {
+    ASSERT_TRUE(program.Click(72, 179));
+    const WindowGeometry geometry = program.Geometry();
+    ASSERT_EQ(program.WaitForGeometry({geometry.x, geometry.y, 500, 520}).width, 500);
+    // The grey outline of 描红 on the first stroke's middle.
+    const Median first = StrokeMedians(U'春').front();
+    const auto [x, y] = At(first[first.size() / 2]);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          program.Click(kPractise.first, kPractise.second);
+          return WaitFor([&] { return program.Pixel(x, y) == "#DDDDDD"; }, 2s);
+        },
+        40s))
+        << "no practice square";
+  }
+
+  // Writes each stroke of 春 along its centre line.
+  static void WriteSpring(RunningProgram& program) {
+    for (const Median& median : StrokeMedians(U'春')) {
+      std::vector<std::pair<int, int>> points;
+      for (const MedianPoint& point : median) points.push_back(At(point));
+      ASSERT_TRUE(program.Drag(points));
+      std::this_thread::sleep_for(300ms);
+    }
+  }
+
+  static void Practise(RunningProgram& program) {
+    OpenPractice(program);
+    WriteSpring(program);
+  }
+
+  const TemporaryDataHome data_;
+};
+
+// Killed right after 写完了, the practice of 春 is there, the file checks
+// out, and the restarted program shows the character's tile.
+TEST_F(StudyProgramTest, APracticeOutlivesAKillAndARestart) {
+  {
+    RunningProgram program(MODIAN_PROGRAM, Environment());
+    Started(program);
+    Practise(program);
+    ASSERT_TRUE(WaitFor([&] { return Practices() == "1"; }, 10s)) << "the practice was never saved";
+    program.Signal(SIGKILL);
+    ASSERT_TRUE(program.WaitForExit(10s).has_value());
+  }
+  EXPECT_EQ(ReadApart(File(), "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(Practices(), "1");
+  EXPECT_EQ(ReadApart(File(), "SELECT length(ink) - length(replace(ink, ';', '')) FROM practices"), "8")
+      << "nine strokes of ink";
+
+  RunningProgram program(MODIAN_PROGRAM, Environment());
+  Started(program);
+  ASSERT_TRUE(program.Click(60, 15));
+  ASSERT_EQ(program.WaitForGeometry(kPanel), kPanel);
+  // The tile's Kai glyph, dark on the tiles' row; an empty book shows grey
+  // words there.
+  const fs::path shot = fs::path(data_.Path()) / "book.png";
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        if (!program.Screenshot(shot.string())) return false;
+        const QImage image(QString::fromStdString(shot.string()));
+        for (int y = 125; y < 200 && y < image.height(); ++y) {
+          for (int x = 14; x < 80 && x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 60) return true;
+          }
+        }
+        return false;
+      },
+      20s))
+      << "no tile of 春";
+  EXPECT_EQ(Practices(), "1");
+}
+
+// A file that is no book: the program says so, keeps working, and leaves
+// it byte for byte, through a practice and the end of the program.
+TEST_F(StudyProgramTest, ADamagedFileIsLeftByteForByte) {
+  fs::create_directories(File().parent_path());
+  std::ofstream(File(), std::ios::binary) << "SQLite format 3" << std::string(5000, '\x5a');
+  const std::string before = Bytes(File());
+  RunningProgram program(MODIAN_PROGRAM, Environment());
+  Started(program);
+  ASSERT_TRUE(program.Click(60, 15));
+  ASSERT_EQ(program.WaitForGeometry(kPanel), kPanel);
+  // The problem's pale yellow box, under the field.
+  const fs::path shot = fs::path(data_.Path()) / "book.png";
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        if (!program.Screenshot(shot.string())) return false;
+        const QImage image(QString::fromStdString(shot.string()));
+        for (int y = 400; y < image.height(); ++y) {
+          for (int x = 20; x < 480 && x < image.width(); x += 4) {
+            if (image.pixel(x, y) == qRgb(0xff, 0xf3, 0xcd)) return true;
+          }
+        }
+        return false;
+      },
+      20s))
+      << "the problem is not said";
+  ASSERT_TRUE(program.Click(475, 15));
+  ASSERT_EQ(program.WaitForGeometry(kCompact), kCompact);
+  Practise(program);
+  std::this_thread::sleep_for(2s);
+  ASSERT_TRUE(program.Key("Escape"));
+  EXPECT_EQ(program.WaitForExit(20s), 0);
+  EXPECT_EQ(Bytes(File()), before);
+}
+
+// Two programs on one book, each writing while the other has it open: both
+// practices are kept, neither overwrites the other. The first moves aside
+// for the second, which opens where the first opened.
+TEST_F(StudyProgramTest, TwoProgramsKeepBothPractices) {
+  RunningProgram first(MODIAN_PROGRAM, Environment());
+  Started(first);
+  // The first program's book open: its panel shows the empty book.
+  ASSERT_TRUE(first.Click(60, 15));
+  ASSERT_EQ(first.WaitForGeometry(kPanel), kPanel);
+  std::this_thread::sleep_for(2s);
+  ASSERT_TRUE(first.MoveTo(1300, 80));
+  ASSERT_EQ(first.WaitForGeometry({1300, 80, 500, 520}).x, 1300);
+
+  RunningProgram second(MODIAN_PROGRAM, Environment());
+  Started(second);
+  Practise(second);
+  ASSERT_TRUE(WaitFor([&] { return Practices() == "1"; }, 10s));
+
+  // The second's book open all along while the first writes.
+  ASSERT_TRUE(first.Click(475, 15));
+  ASSERT_EQ(first.WaitForGeometry({1300, 80, 145, 210}).width, 145);
+  Practise(first);
+  ASSERT_TRUE(WaitFor([&] { return Practices() == "2"; }, 10s));
+  ASSERT_TRUE(first.Key("Escape"));
+  EXPECT_EQ(first.WaitForExit(20s), 0);
+  ASSERT_TRUE(second.Key("Escape"));
+  EXPECT_EQ(second.WaitForExit(20s), 0);
+  EXPECT_EQ(Practices(), "2");
+  EXPECT_EQ(ReadApart(File(), "SELECT count(*) FROM characters"), "1");
+  EXPECT_EQ(ReadApart(File(), "PRAGMA integrity_check"), "ok");
+}
+
+}  // namespace
+}  // namespace modian::test
