@@ -170,9 +170,11 @@ std::vector<char32_t> StudyBook::Add(std::span<const char32_t> characters, std::
   std::vector<char32_t> added;
   const bool done = InTransaction([&] {
     added.clear();
-    // A millisecond apart, so that they come due in the order given.
-    for (const char32_t character : characters) {
-      if (AddOne(*connection_, character, how, now + Moment(added.size()))) added.push_back(character);
+    // A millisecond apart up to `now`, so that they come due at once in
+    // the order given.
+    for (std::size_t k = 0; k < characters.size(); ++k) {
+      const Moment at = now - Moment(characters.size() - 1 - k);
+      if (AddOne(*connection_, characters[k], how, at)) added.push_back(characters[k]);
     }
   });
   return done ? added : std::vector<char32_t>{};

@@ -83,8 +83,8 @@ class StudyBook {
   StudyProblem Problem() const { return problem_; }
 
   // Adds the characters not in the book yet, in order, each once, as added
-  // `how` at `now` (a millisecond apart, so that they come due in order),
-  // due at once; gives those it added. Nothing when the book
+  // `how` at `now` (a millisecond apart up to it, so that they come due in
+  // order), due at once; gives those it added. Nothing when the book
   // takes nothing (Problem() then says why).
   std::vector<char32_t> Add(std::span<const char32_t> characters, std::string_view how, Moment now);
 
