@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <system_error>
 #include <algorithm>
 
@@ -47,6 +49,24 @@ bool IsWriteFailure(int code) {
 bool PassesItsCheck(Connection& connection) {
   Statement check = connection.Prepare("PRAGMA quick_check");
   return check.Step() && check.Text(0) == "ok" && !check.Step();
+}
+
+// The journal survives a killed program and lets a second one read while
+// the first writes. Another program making the same new file may hold it a
+// moment: the change of journal waits for no busy handler, so it is tried
+// again for as long as a transaction is waited for.
+void UseWriteAheadLog(Connection& connection) {
+  constexpr auto kPause = std::chrono::milliseconds(50);
+  for (int tries = 100;; --tries) {
+    try {
+      Statement mode = connection.Prepare("PRAGMA journal_mode = WAL");
+      if (mode.Step() && mode.Text(0) == "wal") return;
+      throw SqliteError(SQLITE_BUSY, "the journal stays as it was");
+    } catch (const SqliteError& failure) {
+      if (failure.Code() != SQLITE_BUSY || tries == 0) throw;
+    }
+    std::this_thread::sleep_for(kPause);
+  }
 }
 
 }  // namespace
@@ -99,9 +119,7 @@ bool StudyBook::MayWrite() {
       Damaged();
       return false;
     }
-    // The journal survives a killed program and lets a second one read
-    // while the first writes.
-    connection_->Execute("PRAGMA journal_mode = WAL");
+    UseWriteAheadLog(*connection_);
     Migrate(*connection_);
   } catch (const SqliteError& failure) {
     if (IsDamage(failure.Code())) {
