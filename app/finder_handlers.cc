@@ -5,32 +5,16 @@
 #include "app/addresses.h"
 #include "app/close_panel.h"
 #include "app/handlers.h"
-#include "app/toolkit.h"
+#include "app/open_page_panel.h"
 
 namespace modian {
 
 using enum Control;
-using enum Property;
 
 void OnFinderLabelPressed(int, int, int) {
-  for (const Control above : {外形框4, 超文本浏览框3, 外形框3, 超文本浏览框1, 外形框2,
-                              超文本浏览框2}) {
-    SetProperty(above, kVisible, false);
-  }
   // The 生字本 lies behind: left showing, it would show once this one closes.
-  SetProperty(外形框6, kVisible, false);
-  SetProperty(超文本浏览框5, kVisible, false);
-  SetProperty(外形框5, kVisible, true);
-  SetProperty(超文本浏览框4, kVisible, true);
-  SetProperty(外形框5, kLeft, 0);
-  SetProperty(外形框5, kTop, 0);
-  SetProperty(超文本浏览框4, kWidth, 500);
-  SetProperty(超文本浏览框4, kHeight, 490);
-  SetProperty(超文本浏览框4, kLeft, 0);
-  SetProperty(超文本浏览框4, kTop, 30);
-  SetProperty(MainWindow, kWidth, 500);
-  SetProperty(MainWindow, kHeight, 520);
-  SetProperty(超文本浏览框4, kAddress, FinderPageAddress());
+  OpenPagePanel({外形框4, 超文本浏览框3, 外形框3, 超文本浏览框1, 外形框2, 超文本浏览框2, 外形框6, 超文本浏览框5},
+                外形框5, 超文本浏览框4, FinderPageAddress());
 }
 
 void OnFinderPanelClosed() { ClosePanel(外形框5, 超文本浏览框4); }

@@ -4,29 +4,15 @@
 #include "app/addresses.h"
 #include "app/close_panel.h"
 #include "app/handlers.h"
-#include "app/toolkit.h"
+#include "app/open_page_panel.h"
 
 namespace modian {
 
 using enum Control;
-using enum Property;
 
 void OnStudyLabelPressed(int, int, int) {
-  for (const Control above : {外形框4, 超文本浏览框3, 外形框3, 超文本浏览框1, 外形框2,
-                              超文本浏览框2, 外形框5, 超文本浏览框4}) {
-    SetProperty(above, kVisible, false);
-  }
-  SetProperty(外形框6, kVisible, true);
-  SetProperty(超文本浏览框5, kVisible, true);
-  SetProperty(外形框6, kLeft, 0);
-  SetProperty(外形框6, kTop, 0);
-  SetProperty(超文本浏览框5, kWidth, 500);
-  SetProperty(超文本浏览框5, kHeight, 490);
-  SetProperty(超文本浏览框5, kLeft, 0);
-  SetProperty(超文本浏览框5, kTop, 30);
-  SetProperty(MainWindow, kWidth, 500);
-  SetProperty(MainWindow, kHeight, 520);
-  SetProperty(超文本浏览框5, kAddress, StudyPageAddress());
+  OpenPagePanel({外形框4, 超文本浏览框3, 外形框3, 超文本浏览框1, 外形框2, 超文本浏览框2, 外形框5, 超文本浏览框4},
+                外形框6, 超文本浏览框5, StudyPageAddress());
 }
 
 void OnStudyPanelClosed() { ClosePanel(外形框6, 超文本浏览框5); }

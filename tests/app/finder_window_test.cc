@@ -16,6 +16,7 @@
 #include "app/qt/html_view.h"
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
+#include "tests/support/own_stroke_orders.h"
 #include "tests/support/page_element.h"
 #include "tests/support/player_view.h"
 #include "tests/support/program_window.h"
@@ -153,27 +154,15 @@ TEST_F(FinderWindowTest, WrittenCharacterChosenThenLookedUpInTheDictionary) {
 TEST_F(FinderWindowTest, CharacterWrittenInAChildsOwnOrderComesFirst) {
   const std::vector<Median> bi = StrokeMedians(U'必');
   ASSERT_EQ(bi.size(), 5u);
-  const std::vector<Median> chu = StrokeMedians(U'出');
-  ASSERT_EQ(chu.size(), 5u);
-  // The long middle stroke of 出 cut where the two 山 meet, between its
-  // third and fourth points.
-  const Median& middle = chu[2];
-  const MedianPoint meet{531, 500};
-  ASSERT_EQ(middle.size(), 5u);
-  ASSERT_LT(middle[2].y, meet.y);
-  ASSERT_GT(middle[3].y, meet.y);
-  Median upper(middle.begin(), middle.begin() + 3);
-  upper.push_back(meet);
-  Median lower{meet};
-  lower.insert(lower.end(), middle.begin() + 3, middle.end());
+  const std::vector<Median> chu = ChuAsTwoShan();
+  ASSERT_FALSE(chu.empty());
   struct Case {
     QChar character;
     std::vector<Median> strokes;
   };
   const Case cases[] = {
       {u'必', {bi[3], bi[0], bi[1], bi[2], bi[4]}},
-      {u'出',
-       {upper, chu[0], chu[1], lower, chu[3], chu[4]}},
+      {u'出', chu},
   };
   OpenFinder();
   for (const auto& [character, strokes] : cases) {

@@ -16,6 +16,7 @@
 #include "app/characters/handwriting.h"
 #include "app/characters/internal/code_points.h"
 #include "app/characters/stroke_medians.h"
+#include "tests/support/own_stroke_orders.h"
 
 namespace modian {
 namespace {
@@ -157,22 +158,10 @@ TEST(RecogniseHandwriting, StraightStrokesInAChildsOwnOrderComeFirst) {
 }
 
 TEST(RecogniseHandwriting, AStrokeWrittenInTwoHalvesStillFindsItsCharacter) {
-  // 出 written as two 山: its long middle stroke cut where the two meet,
-  // between its third and fourth points, each 山 written middle first.
-  const std::vector<Median> chu = StrokeMedians(U'出');
-  ASSERT_EQ(chu.size(), 5u);
-  const Median& middle = chu[2];
-  const MedianPoint meet{531, 500};
-  ASSERT_EQ(middle.size(), 5u);
-  ASSERT_LT(middle[2].y, meet.y);
-  ASSERT_GT(middle[3].y, meet.y);
-  Median upper(middle.begin(), middle.begin() + 3);
-  upper.push_back(meet);
-  Median lower{meet};
-  lower.insert(lower.end(), middle.begin() + 3, middle.end());
-
-  const auto found = RecogniseHandwriting(
-      WrittenAlong({upper, chu[0], chu[1], lower, chu[3], chu[4]}));
+  // 出 written as two 山.
+  const std::vector<Median> chu = test::ChuAsTwoShan();
+  ASSERT_FALSE(chu.empty());
+  const auto found = RecogniseHandwriting(WrittenAlong(chu));
   ASSERT_FALSE(found.empty());
   EXPECT_EQ(Shown(found[0]), "出") << ::testing::PrintToString(Shown(found));
 }

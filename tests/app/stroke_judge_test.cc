@@ -154,24 +154,25 @@ double StrokeLength(const InkStroke& stroke) {
   return length;
 }
 
-// `stroke` turned a quarter round its centre: a 横 becomes a 竖.
-InkStroke TurnedAQuarter(InkStroke stroke) {
+InkPoint CentreOf(const InkStroke& stroke) {
   InkPoint centre{0, 0};
   for (const InkPoint& point : stroke) {
     centre.x += point.x / float(stroke.size());
     centre.y += point.y / float(stroke.size());
   }
+  return centre;
+}
+
+// `stroke` turned a quarter round its centre: a 横 becomes a 竖.
+InkStroke TurnedAQuarter(InkStroke stroke) {
+  const InkPoint centre = CentreOf(stroke);
   for (InkPoint& point : stroke) point = {centre.x - (point.y - centre.y), centre.y + (point.x - centre.x)};
   return stroke;
 }
 
 // A 点 where `stroke` lies: short, down to the right, from its centre.
 InkStroke DotAt(const InkStroke& stroke) {
-  InkPoint centre{0, 0};
-  for (const InkPoint& point : stroke) {
-    centre.x += point.x / float(stroke.size());
-    centre.y += point.y / float(stroke.size());
-  }
+  const InkPoint centre = CentreOf(stroke);
   InkStroke dot;
   for (int k = 0; k <= 8; ++k) dot.push_back({centre.x + 7.0f * k, centre.y + 7.0f * k});
   return dot;
@@ -224,15 +225,6 @@ TEST(JudgeStrokeTest, AcceptsAChildsMouseHand) {
   std::printf("mouse hand: right strokes accepted at the first try: %.1f %% of %d\n", right.Share(),
               right.total);
   EXPECT_GE(right.Share(), 95.0);
-}
-
-InkPoint CentreOf(const InkStroke& stroke) {
-  InkPoint centre{0, 0};
-  for (const InkPoint& point : stroke) {
-    centre.x += point.x / float(stroke.size());
-    centre.y += point.y / float(stroke.size());
-  }
-  return centre;
 }
 
 double Distance(InkPoint a, InkPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }

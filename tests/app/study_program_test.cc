@@ -4,14 +4,15 @@
 // and after a restart; a damaged file is left byte for byte; two programs
 // writing the same book both keep what they wrote.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QImage>
+#include <QRect>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "app/characters/stroke_medians.h"
+#include "tests/support/read_apart.h"
 #include "tests/support/running_program.h"
 #include "tests/support/temporary_data_home.h"
 #include "tests/support/wait_for.h"
@@ -35,24 +37,6 @@ const WindowGeometry kCompact = {611, 419, 145, 210};
 // cannot be had, and its button 写一写.
 constexpr int kSquareLeft = 50, kSquareTop = 53, kSquareSide = 399;
 constexpr std::pair<int, int> kPractise = {315, 480};
-
-// The result of one SQL statement on the file, read apart from the program.
-std::string ReadApart(const fs::path& path, const char* sql) {
-  sqlite3* database = nullptr;
-  std::string result;
-  if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(database, 2000);
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-      const auto* text = sqlite3_column_text(statement, 0);
-      result = text ? reinterpret_cast<const char*>(text) : "";
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(database);
-  return result;
-}
 
 std::string Bytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -71,7 +55,25 @@ class StudyProgramTest : public testing::Test {
 
   fs::path File() const { return fs::path(data_.Path()) / "modian" / "study.sqlite3"; }
 
-  std::string Practices() const { return ReadApart(File(), "SELECT count(*) FROM practices"); }
+  std::string Practices() const { return ReadApart(File().string(), "SELECT count(*) FROM practices"); }
+
+  // Whether some pixel of `area` of the window passes `wanted` within 20 s.
+  bool Shows(const RunningProgram& program, const QRect& area, const std::function<bool(QRgb)>& wanted) const {
+    const QString shot = QString::fromStdString((fs::path(data_.Path()) / "window.png").string());
+    return WaitFor(
+        [&] {
+          if (!program.Screenshot(shot.toStdString())) return false;
+          const QImage image(shot);
+          const QRect inside = area.intersected(image.rect());
+          for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+              if (wanted(image.pixel(x, y))) return true;
+            }
+          }
+          return false;
+        },
+        20s);
+  }
 
   static void Started(RunningProgram& program) {
     ASSERT_TRUE(program.NextLine(60s).starts_with("modian-first-show"));
@@ -131,9 +133,9 @@ TEST_F(StudyProgramTest, APracticeOutlivesAKillAndARestart) {
     program.Signal(SIGKILL);
     ASSERT_TRUE(program.WaitForExit(10s).has_value());
   }
-  EXPECT_EQ(ReadApart(File(), "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(ReadApart(File().string(), "PRAGMA integrity_check"), "ok");
   EXPECT_EQ(Practices(), "1");
-  EXPECT_EQ(ReadApart(File(), "SELECT length(ink) - length(replace(ink, ';', '')) FROM practices"), "8")
+  EXPECT_EQ(ReadApart(File().string(), "SELECT length(ink) - length(replace(ink, ';', '')) FROM practices"), "8")
       << "nine strokes of ink";
 
   RunningProgram program(MODIAN_PROGRAM, Environment());
@@ -142,19 +144,7 @@ TEST_F(StudyProgramTest, APracticeOutlivesAKillAndARestart) {
   ASSERT_EQ(program.WaitForGeometry(kPanel), kPanel);
   // The tile's Kai glyph, dark on the tiles' row; an empty book shows grey
   // words there.
-  const fs::path shot = fs::path(data_.Path()) / "book.png";
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        if (!program.Screenshot(shot.string())) return false;
-        const QImage image(QString::fromStdString(shot.string()));
-        for (int y = 125; y < 200 && y < image.height(); ++y) {
-          for (int x = 14; x < 80 && x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < 60) return true;
-          }
-        }
-        return false;
-      },
-      20s))
+  EXPECT_TRUE(Shows(program, QRect(14, 125, 66, 75), [](QRgb pixel) { return qGray(pixel) < 60; }))
       << "no tile of 春";
   EXPECT_EQ(Practices(), "1");
 }
@@ -170,19 +160,8 @@ TEST_F(StudyProgramTest, ADamagedFileIsLeftByteForByte) {
   ASSERT_TRUE(program.Click(60, 15));
   ASSERT_EQ(program.WaitForGeometry(kPanel), kPanel);
   // The problem's pale yellow box, under the field.
-  const fs::path shot = fs::path(data_.Path()) / "book.png";
-  EXPECT_TRUE(WaitFor(
-      [&] {
-        if (!program.Screenshot(shot.string())) return false;
-        const QImage image(QString::fromStdString(shot.string()));
-        for (int y = 400; y < image.height(); ++y) {
-          for (int x = 20; x < 480 && x < image.width(); x += 4) {
-            if (image.pixel(x, y) == qRgb(0xff, 0xf3, 0xcd)) return true;
-          }
-        }
-        return false;
-      },
-      20s))
+  EXPECT_TRUE(Shows(program, QRect(20, 400, 460, 120),
+                    [](QRgb pixel) { return pixel == qRgb(0xff, 0xf3, 0xcd); }))
       << "the problem is not said";
   ASSERT_TRUE(program.Click(475, 15));
   ASSERT_EQ(program.WaitForGeometry(kCompact), kCompact);
@@ -221,8 +200,8 @@ TEST_F(StudyProgramTest, TwoProgramsKeepBothPractices) {
   ASSERT_TRUE(second.Key("Escape"));
   EXPECT_EQ(second.WaitForExit(20s), 0);
   EXPECT_EQ(Practices(), "2");
-  EXPECT_EQ(ReadApart(File(), "SELECT count(*) FROM characters"), "1");
-  EXPECT_EQ(ReadApart(File(), "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(ReadApart(File().string(), "SELECT count(*) FROM characters"), "1");
+  EXPECT_EQ(ReadApart(File().string(), "PRAGMA integrity_check"), "ok");
 }
 
 }  // namespace

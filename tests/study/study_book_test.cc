@@ -18,10 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/read_apart.h"
+
 namespace modian::study {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadApart;
 
 constexpr Moment kDay = 24 * 60 * 60 * 1000;
 // Noon, local time, some day in 2026: far from a day's edges in any zone.
@@ -42,23 +45,6 @@ std::string Bytes(const fs::path& path) {
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// The result of one SQL statement on the file, read apart from the book.
-std::string ReadApart(const fs::path& path, const char* sql) {
-  sqlite3* database = nullptr;
-  std::string result;
-  if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-      const auto* text = sqlite3_column_text(statement, 0);
-      result = text ? reinterpret_cast<const char*>(text) : "";
-    }
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(database);
-  return result;
 }
 
 Practice APractice(Moment at, PracticeWay way = PracticeWay::kTracing, int helped = 0) {
