@@ -1,11 +1,13 @@
 // Packs the words made with each character of hanzi-writer-data, from the
 // word list of jieba (with its frequencies and parts of speech), each word's
-// reading from pinyin-pro, in the format described in
+// reading from pinyin-pro with its complete word list (@pinyin-pro/data:
+// without it, 局长 would be read jú cháng), in the format described in
 // internal/words_blob.h.
 //
 // node pack_words.mjs --strokes DIR --words JIEBA_DICT --output FILE
 import { readFileSync } from 'node:fs';
-import { pinyin } from 'pinyin-pro';
+import CompleteDict from '@pinyin-pro/data/complete';
+import { addDict, pinyin } from 'pinyin-pro';
 import { packingArguments, strokeRecords, writePackedFile } from './packed_file.mjs';
 
 const MAGIC = 'MDWD';
@@ -20,6 +22,7 @@ const NOT_WORDS = new Set(['nr', 'nrt', 'nrfg', 'ns', 'nt', 'nz', 'x', 'eng', 'j
 const READING_SHARE = 0.01;
 
 const args = packingArguments('pack_words.mjs', ['strokes', 'words', 'output']);
+addDict(CompleteDict);
 
 const characters = new Set();
 for (const { codePoint } of strokeRecords(args.strokes)) characters.add(codePoint);
@@ -50,9 +53,9 @@ const readingOf = (word, letter) => {
 const TONE_MARKS = /[\u0300-\u030f]/g;
 const toneless = (reading) => reading.normalize('NFD').replace(TONE_MARKS, '').normalize('NFC');
 
-// The words of one character: the commonest of each of its common readings
-// first, then the commonest of the rest, words of two characters before
-// longer ones, grouped by reading. A word that
+// The words of one character, grouped by reading: the commonest of each of
+// its common readings, then each reading's share of the rest, words of two
+// characters before longer ones. A word that
 // leaves the character's tone light (要是) goes with its toned reading.
 function recordOf(codePoint, words) {
   const letter = String.fromCodePoint(codePoint);
@@ -77,11 +80,15 @@ function recordOf(codePoint, words) {
     }
     groups.get(reading).push(entry);
   }
+  // Each reading its share of the words first, then the commonest of all.
   const chosen = new Set([...groups.values()].map((group) => group[0]));
-  const grouped = new Set([...groups.values()].flat());
-  for (const entry of words.filter((entry) => grouped.has(entry))) {
-    if (chosen.size === MOST_WORDS) break;
-    chosen.add(entry);
+  const share = Math.ceil(MOST_WORDS / groups.size);
+  for (const limit of [share, MOST_WORDS]) {
+    for (const group of groups.values()) {
+      for (const entry of group.slice(0, limit)) {
+        if (chosen.size < MOST_WORDS) chosen.add(entry);
+      }
+    }
   }
   const lines = [];
   for (const [reading, group] of groups) {

@@ -48,7 +48,19 @@ void KeepCorners(const Median& median, std::size_t first, std::size_t last,
   KeepCorners(median, at, last, tolerance, kept);
 }
 
-void JoinStraight(std::vector<Move>& moves);
+// Joins neighbouring moves that go nearly the same way.
+void JoinStraight(std::vector<Move>& moves) {
+  std::vector<Move> joined;
+  for (const Move& move : moves) {
+    if (!joined.empty() && Turn(joined.back(), move) < 28) {
+      joined.back().dx += move.dx;
+      joined.back().dy += move.dy;
+    } else {
+      joined.push_back(move);
+    }
+  }
+  moves = std::move(joined);
+}
 
 // The stroke as a few straight moves: its corners found, and neighbouring
 // moves that go nearly the same way joined.
@@ -104,10 +116,9 @@ char Letter(Way way) {
 // A hook: a short last move turning back sharply, leftwards or upwards.
 bool IsHook(const Move& hook, const Move& before, double total) {
   const double angle = hook.Angle();
-  // A 横折's bottom may run out a little leftwards.
-  if (std::fabs(angle) > 160 && hook.Length() < 90) return false;
   // A 横折's short down stroke leans less than a 横钩's hook, and its
-  // bottom runs out leftwards flatter than a hook.
+  // bottom may run out a little leftwards, flatter than a hook.
+  if (std::fabs(angle) > 160 && hook.Length() < 90) return false;
   const bool backwards = (angle >= 125 && angle < 160) || angle <= -62;
   return backwards && Turn(before, hook) > 60 && hook.Length() < 0.3 * total &&
          hook.Length() < 230;
@@ -131,19 +142,6 @@ std::string_view NameOfOneMove(const Move& move, bool ledIn) {
   return "横";
 }
 
-// Joins neighbouring moves that go nearly the same way.
-void JoinStraight(std::vector<Move>& moves) {
-  std::vector<Move> joined;
-  for (const Move& move : moves) {
-    if (!joined.empty() && Turn(joined.back(), move) < 28) {
-      joined.back().dx += move.dx;
-      joined.back().dy += move.dy;
-    } else {
-      joined.push_back(move);
-    }
-  }
-  moves = std::move(joined);
-}
 
 // A stroke's moves without the wanderings of the pen, and its hook.
 struct Shape {
@@ -195,7 +193,7 @@ struct Leg {
 
 std::vector<Leg> LegsOf(const std::vector<Move>& moves) {
   std::vector<Leg> legs;
-  for (Move move : moves) {
+  for (const Move& move : moves) {
     if (legs.empty() || Turn(legs.back().last, move) >= 70) {
       legs.push_back({{}, move, move, move});
     } else {

@@ -21,6 +21,19 @@ function fact(list, name, value) {
   return dd;
 }
 
+// The names of the strokes joined by "、", a line breaking only between two.
+function strokeNamesFact(list, names) {
+  if (!names || names.length === 0) return;
+  const dd = term(list, "笔顺");
+  dd.id = "stroke-names";
+  names.forEach((name, index) => {
+    const element = document.createElement("span");
+    element.className = "stroke-name-item";
+    element.textContent = index + 1 < names.length ? `${name}、` : name;
+    dd.appendChild(element);
+  });
+}
+
 // The words, each reading's pinyin before its words when there are several.
 function wordsFact(list, groups) {
   if (!groups || groups.length === 0) return;
@@ -69,8 +82,7 @@ function factsColumn(entry) {
   fact(list, "笔画", entry.strokeCount > 0 ? `${entry.strokeCount}画` : "");
   fact(list, "繁体", entry.traditional.join(" "));
   fact(list, "简体", entry.simplified.join(" "));
-  const names = fact(list, "笔顺", (entry.strokeNames || []).join("、"));
-  if (names) names.id = "stroke-names";
+  strokeNamesFact(list, entry.strokeNames);
   wordsFact(list, entry.words);
   column.append(glyph, readings, list);
   return column;
