@@ -128,10 +128,16 @@ bool IsHook(const Move& hook, const Move& before, double total) {
 std::string_view NameOfOneMove(const Move& move, bool ledIn) {
   const double length = move.Length();
   switch (WayOf(move)) {
-    case Way::kHeng: return length < 130 && move.Angle() > 12 ? "点" : "横";
+    // A 横 rises or lies flat; one falling to the right is a short dot or a
+    // 捺 laid flat (父 on top).
+    case Way::kHeng:
+      if (move.Angle() > 12 && length < 130) return "点";
+      return move.Angle() > 15 && length >= 400 ? "捺" : "横";
     case Way::kTi:
     case Way::kUp: return "提";
-    case Way::kNa: return length < 340 ? "点" : "捺";
+    // A 捺 ends in a flat foot, which a lone move lacks: however long, it is
+    // a 点 (又 on the left) unless it is very long.
+    case Way::kNa: return length < 480 ? "点" : "捺";
     case Way::kShu:
       return (length < 130 && move.Angle() < 80) ||
                      (!ledIn && length < 240 && move.Angle() > 92)
@@ -306,8 +312,8 @@ struct NamedStroke {
 };
 
 // Strokes whose drawn shape says otherwise than a teacher would: a 点 drawn
-// as long as a 捺, a 竖撇 as straight as a 竖, a corner drawn round or
-// sharp against its name, a hook the data leaves out.
+// with a 捺's foot, a 竖撇 as straight as a 竖, a 提 as flat as a 横, a
+// corner drawn round or sharp against its name, a hook the data leaves out.
 constexpr NamedStroke kExceptions[] = {
     {U'七', 2, "竖弯钩"},
     {U'两', 4, "撇"},
@@ -316,25 +322,20 @@ constexpr NamedStroke kExceptions[] = {
     {U'你', 6, "撇"},
     {U'办', 3, "点"},
     {U'南', 6, "撇"},
-    {U'双', 2, "点"},
     {U'叫', 4, "竖提"},
     {U'吃', 6, "横折弯钩"},
     {U'四', 4, "竖弯"},
     {U'好', 3, "提"},
     {U'好', 5, "竖钩"},
     {U'妈', 3, "提"},
-    {U'对', 2, "点"},
     {U'小', 2, "点"},
     {U'少', 2, "撇"},
     {U'您', 6, "撇"},
     {U'朋', 1, "撇"},
     {U'朋', 5, "撇"},
-    {U'欢', 2, "点"},
     {U'欢', 4, "横钩"},
     {U'气', 4, "横斜钩"},
     {U'点', 6, "点"},
-    {U'爷', 4, "捺"},
-    {U'爸', 4, "捺"},
     {U'狗', 2, "弯钩"},
     {U'用', 1, "撇"},
     {U'的', 5, "横"},
@@ -347,11 +348,9 @@ constexpr NamedStroke kExceptions[] = {
     {U'西', 4, "撇"},
     {U'西', 5, "竖弯"},
     {U'边', 2, "撇"},
-    {U'这', 4, "点"},
     {U'阳', 4, "横折"},
     {U'风', 1, "撇"},
     {U'风', 2, "横斜钩"},
-    {U'风', 4, "点"},
     {U'高', 9, "横折"},
 };
 
