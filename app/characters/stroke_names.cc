@@ -39,7 +39,8 @@ void KeepCorners(const Median& median, std::size_t first, std::size_t last,
   double furthest = 0;
   std::size_t at = first;
   for (std::size_t k = first + 1; k < last; ++k) {
-    const double distance = DistanceToLine(median[k], median[first], median[last]);
+    const double distance =
+        DistanceToLine(median[k], median[first], median[last]);
     if (distance > furthest) furthest = distance, at = k;
   }
   if (furthest <= tolerance) return;
@@ -148,12 +149,12 @@ std::string_view NameOfOneMove(const Move& move, bool ledIn) {
   return "横";
 }
 
-
 // A stroke's moves without the wanderings of the pen, and its hook.
 struct Shape {
   std::vector<Move> moves;
   std::optional<Move> hook;
-  bool ledIn = false;  // whether the pen paused on a short move before setting off, as a 竖 does and a 点 does not
+  bool ledIn = false;  // whether the pen paused on a short move before setting
+                       // off, as a 竖 does and a 点 does not
 };
 
 Shape ShapeOf(const Median& median) {
@@ -163,7 +164,8 @@ Shape ShapeOf(const Median& median) {
   for (const Move& move : moves) total += move.Length();
   // The pen's first touch often wanders before the stroke sets off.
   bool ledIn = false;
-  if (moves.size() >= 2 && moves[0].Length() < std::min(120.0, 0.5 * moves[1].Length())) {
+  if (moves.size() >= 2 &&
+      moves[0].Length() < std::min(120.0, 0.5 * moves[1].Length())) {
     moves.erase(moves.begin());
     ledIn = true;
   }
@@ -181,7 +183,8 @@ Shape ShapeOf(const Median& median) {
       IsHook(moves.back(), moves[moves.size() - 2], total)) {
     hook = moves.back();
     moves.pop_back();
-  } else if (moves.size() >= 2 && moves.back().Length() < std::min(90.0, 0.12 * total)) {
+  } else if (moves.size() >= 2 &&
+             moves.back().Length() < std::min(90.0, 0.12 * total)) {
     moves.pop_back();
   }
   return {std::move(moves), hook, ledIn};
@@ -220,13 +223,15 @@ std::string_view NameOfHooked(const std::vector<Leg>& legs) {
   const Way lastWay = WayOf(end.last);
   if (legs.size() == 1) {
     const Leg& leg = legs[0];
-    if (leg.way() == Way::kHeng && WayOf(leg.first) == Way::kHeng) return "横钩";
+    if (leg.way() == Way::kHeng && WayOf(leg.first) == Way::kHeng)
+      return "横钩";
     if (leg.Bends() && (lastWay == Way::kHeng || lastWay == Way::kTi)) {
       return WayOf(leg.first) == Way::kShu ? "竖弯钩" : "卧钩";
     }
     const double hookAngle = legs.back().hook.Angle();
     const bool hookUp = hookAngle <= -62 && hookAngle > -125;
-    if (leg.way() == Way::kNa || (hookUp && leg.chord.Angle() < 80)) return "斜钩";
+    if (leg.way() == Way::kNa || (hookUp && leg.chord.Angle() < 80))
+      return "斜钩";
     if (leg.way() == Way::kPie || leg.Bends()) return "弯钩";
     return "竖钩";
   }
@@ -234,8 +239,10 @@ std::string_view NameOfHooked(const std::vector<Leg>& legs) {
   if (legs.size() == 2) {
     if (first == Way::kHeng) {
       if (lastWay == Way::kHeng || lastWay == Way::kTi) return "横折弯钩";
-      if (legs[1].way() == Way::kNa || (legs[1].Bends() && lastWay == Way::kNa)) return "横斜钩";
-      if (legs[1].first.Angle() > 100 && legs[1].last.Angle() < 80) return "横撇弯钩";
+      if (legs[1].way() == Way::kNa || (legs[1].Bends() && lastWay == Way::kNa))
+        return "横斜钩";
+      if (legs[1].first.Angle() > 100 && legs[1].last.Angle() < 80)
+        return "横撇弯钩";
       return "横折钩";
     }
     return "竖弯钩";
@@ -248,19 +255,23 @@ std::string_view NameOfHooked(const std::vector<Leg>& legs) {
   return "横折折折钩";
 }
 
-std::string_view NameOfUnhooked(const Shape& shape, const std::vector<Leg>& legs) {
+std::string_view NameOfUnhooked(const Shape& shape,
+                                const std::vector<Leg>& legs) {
   const std::vector<Move>& moves = shape.moves;
   std::string ways;
   for (const Leg& leg : legs) ways += Letter(leg.way());
   if (legs.size() == 1) {
     const Leg& leg = legs[0];
     const Way firstWay = WayOf(leg.first), lastWay = WayOf(leg.last);
-    if (leg.Bends() && firstWay == Way::kShu && lastWay == Way::kHeng) return "竖弯";
-    if (leg.Bends() && (firstWay == Way::kShu || firstWay == Way::kPie) && lastWay == Way::kNa) {
+    if (leg.Bends() && firstWay == Way::kShu && lastWay == Way::kHeng)
+      return "竖弯";
+    if (leg.Bends() && (firstWay == Way::kShu || firstWay == Way::kPie) &&
+        lastWay == Way::kNa) {
       return "撇点";
     }
     if (firstWay == Way::kNa && lastWay == Way::kHeng) return "捺";
-    if (moves.size() > 1 && (leg.way() == Way::kShu || leg.way() == Way::kPie) &&
+    if (moves.size() > 1 &&
+        (leg.way() == Way::kShu || leg.way() == Way::kPie) &&
         lastWay == Way::kPie) {
       return "撇";
     }
@@ -270,7 +281,8 @@ std::string_view NameOfUnhooked(const Shape& shape, const std::vector<Leg>& legs
   if (ways[0] == 'H') {
     for (std::size_t k = 2; k < moves.size(); ++k) {
       const double before = moves[k - 1].Angle(), after = moves[k].Angle();
-      if (before > 100 && before < 150 && after > 30 && after < 80) return "横折折撇";
+      if (before > 100 && before < 150 && after > 30 && after < 80)
+        return "横折折撇";
     }
   }
   if (ways == "HS") return "横折";
@@ -315,48 +327,26 @@ struct NamedStroke {
 // with a 捺's foot, a 竖撇 as straight as a 竖, a 提 as flat as a 横, a
 // corner drawn round or sharp against its name, a hook the data leaves out.
 constexpr NamedStroke kExceptions[] = {
-    {U'七', 2, "竖弯钩"},
-    {U'两', 4, "撇"},
-    {U'两', 6, "撇"},
-    {U'了', 2, "竖钩"},
-    {U'你', 6, "撇"},
-    {U'办', 3, "点"},
-    {U'南', 6, "撇"},
-    {U'叫', 4, "竖提"},
-    {U'吃', 6, "横折弯钩"},
-    {U'四', 4, "竖弯"},
-    {U'好', 3, "提"},
-    {U'好', 5, "竖钩"},
-    {U'妈', 3, "提"},
-    {U'小', 2, "点"},
-    {U'少', 2, "撇"},
-    {U'您', 6, "撇"},
-    {U'朋', 1, "撇"},
-    {U'朋', 5, "撇"},
-    {U'欢', 4, "横钩"},
-    {U'气', 4, "横斜钩"},
-    {U'点', 6, "点"},
-    {U'狗', 2, "弯钩"},
-    {U'用', 1, "撇"},
-    {U'的', 5, "横"},
-    {U'禾', 5, "点"},
-    {U'秋', 9, "点"},
-    {U'米', 6, "点"},
-    {U'耳', 6, "提"},
-    {U'虫', 6, "提"},
-    {U'西', 3, "横折"},
-    {U'西', 4, "撇"},
-    {U'西', 5, "竖弯"},
-    {U'边', 2, "撇"},
-    {U'阳', 4, "横折"},
-    {U'风', 1, "撇"},
-    {U'风', 2, "横斜钩"},
+    {U'七', 2, "竖弯钩"}, {U'两', 4, "撇"},     {U'两', 6, "撇"},
+    {U'了', 2, "竖钩"},   {U'你', 6, "撇"},     {U'办', 3, "点"},
+    {U'南', 6, "撇"},     {U'叫', 4, "竖提"},   {U'吃', 6, "横折弯钩"},
+    {U'四', 4, "竖弯"},   {U'好', 3, "提"},     {U'好', 5, "竖钩"},
+    {U'妈', 3, "提"},     {U'小', 2, "点"},     {U'少', 2, "撇"},
+    {U'您', 6, "撇"},     {U'朋', 1, "撇"},     {U'朋', 5, "撇"},
+    {U'欢', 4, "横钩"},   {U'气', 4, "横斜钩"}, {U'点', 6, "点"},
+    {U'狗', 2, "弯钩"},   {U'用', 1, "撇"},     {U'的', 5, "横"},
+    {U'禾', 5, "点"},     {U'秋', 9, "点"},     {U'米', 6, "点"},
+    {U'耳', 6, "提"},     {U'虫', 6, "提"},     {U'西', 3, "横折"},
+    {U'西', 4, "撇"},     {U'西', 5, "竖弯"},   {U'边', 2, "撇"},
+    {U'阳', 4, "横折"},   {U'风', 1, "撇"},     {U'风', 2, "横斜钩"},
     {U'高', 9, "横折"},
 };
 
-std::optional<std::string_view> ExceptionalName(char32_t codePoint, int stroke) {
+std::optional<std::string_view> ExceptionalName(char32_t codePoint,
+                                                int stroke) {
   for (const NamedStroke& named : kExceptions) {
-    if (named.character == codePoint && named.stroke == stroke) return named.name;
+    if (named.character == codePoint && named.stroke == stroke)
+      return named.name;
   }
   return std::nullopt;
 }
@@ -368,8 +358,10 @@ std::vector<std::string_view> StrokeNames(char32_t codePoint) {
   for (const Median& median : StrokeMedians(codePoint)) {
     // 辶's 捺 runs out flat after its zigzag.
     std::string_view name = StrokeNameOfShape(median);
-    if (!names.empty() && names.back() == "横折折撇" && name == "横") name = "捺";
-    names.push_back(ExceptionalName(codePoint, int(names.size()) + 1).value_or(name));
+    if (!names.empty() && names.back() == "横折折撇" && name == "横")
+      name = "捺";
+    names.push_back(
+        ExceptionalName(codePoint, int(names.size()) + 1).value_or(name));
   }
   return names;
 }

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   if (argc > 1) {
     for (int k = 1; k < argc; ++k) PrintStrokeNames(argv[k]);
   } else {
-    for (std::string line; std::getline(std::cin, line);) PrintStrokeNames(line);
+    for (std::string line; std::getline(std::cin, line);)
+      PrintStrokeNames(line);
   }
   return std::cout.flush() ? 0 : 1;
 }

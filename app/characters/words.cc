@@ -24,7 +24,8 @@ std::vector<std::string_view> Pieces(std::string_view text, char separator) {
 std::vector<WordsOfReading> WordsWith(char32_t codePoint) {
   const auto record = FindPackedRecord(WordsBlob(), kWordsFormat, codePoint);
   if (!record) return {};
-  const std::string_view text(reinterpret_cast<const char*>(record->data()), record->size());
+  const std::string_view text(reinterpret_cast<const char*>(record->data()),
+                              record->size());
   std::vector<WordsOfReading> groups;
   for (const std::string_view line : Pieces(text, '\n')) {
     const std::size_t tab = line.find('\t');

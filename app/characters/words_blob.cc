@@ -6,6 +6,8 @@ MODIAN_EMBED_FILE(modian_words, MODIAN_WORDS_BLOB)
 
 namespace modian {
 
-std::span<const unsigned char> WordsBlob() { return MODIAN_EMBEDDED_BYTES(modian_words); }
+std::span<const unsigned char> WordsBlob() {
+  return MODIAN_EMBEDDED_BYTES(modian_words);
+}
 
 }  // namespace modian

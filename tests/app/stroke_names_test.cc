@@ -20,11 +20,12 @@ namespace modian {
 namespace {
 
 const std::set<std::string_view> kStandardNames = {
-    "横", "竖", "撇", "点", "捺", "提",
-    "横折", "横撇", "横钩", "竖提", "竖钩", "竖折", "竖弯", "竖弯钩", "撇折", "撇点", "斜钩",
-    "卧钩", "弯钩",
-    "横折钩", "横折提", "横折弯", "横折弯钩", "横撇弯钩", "横斜钩", "横折折", "横折折撇",
-    "横折折折", "横折折折钩", "竖折撇", "竖折折", "竖折折钩"};
+    "横",     "竖",      "撇",       "点",       "捺",         "提",
+    "横折",   "横撇",    "横钩",     "竖提",     "竖钩",       "竖折",
+    "竖弯",   "竖弯钩",  "撇折",     "撇点",     "斜钩",       "卧钩",
+    "弯钩",   "横折钩",  "横折提",   "横折弯",   "横折弯钩",   "横撇弯钩",
+    "横斜钩", "横折折",  "横折折撇", "横折折折", "横折折折钩", "竖折撇",
+    "竖折折", "竖折折钩"};
 
 struct TableRow {
   std::string character;
@@ -47,7 +48,8 @@ std::vector<TableRow> ReadTable(const std::string& file) {
 }
 
 std::vector<std::string> NamesOf(const std::string& character) {
-  const std::vector<std::string_view> names = StrokeNames(*SoleCodePoint(character));
+  const std::vector<std::string_view> names =
+      StrokeNames(*SoleCodePoint(character));
   return {names.begin(), names.end()};
 }
 
@@ -71,7 +73,8 @@ TEST(StrokeNamesTest, CharactersKeptApartAreMostlyNamedRight) {
       right += names[k] == row.names[k];
     }
   }
-  std::cout << "strokes named right, kept apart: " << right << " of " << strokes << '\n';
+  std::cout << "strokes named right, kept apart: " << right << " of " << strokes
+            << '\n';
   EXPECT_GE(right, strokes * 9 / 10);
 }
 
@@ -108,41 +111,70 @@ struct DrawnStroke {
 class StrokeShapeTest : public testing::TestWithParam<DrawnStroke> {};
 
 TEST_P(StrokeShapeTest, IsNamedByItsShape) {
-  EXPECT_EQ(StrokeNameOfShape(GetParam().median), GetParam().name) << GetParam().what;
+  EXPECT_EQ(StrokeNameOfShape(GetParam().median), GetParam().name)
+      << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drawn, StrokeShapeTest,
     testing::Values(
-        DrawnStroke{"level, rising a little", {{100, 500}, {500, 490}, {900, 470}}, "横"},
-        DrawnStroke{"down, after a pause", {{480, 100}, {520, 140}, {520, 500}, {515, 850}}, "竖"},
-        DrawnStroke{"short and leaning left, no pause", {{300, 300}, {260, 480}}, "点"},
+        DrawnStroke{"level, rising a little",
+                    {{100, 500}, {500, 490}, {900, 470}},
+                    "横"},
+        DrawnStroke{"down, after a pause",
+                    {{480, 100}, {520, 140}, {520, 500}, {515, 850}},
+                    "竖"},
+        DrawnStroke{
+            "short and leaning left, no pause", {{300, 300}, {260, 480}}, "点"},
         DrawnStroke{"short, down and right", {{300, 300}, {400, 420}}, "点"},
         DrawnStroke{"long, down and right", {{300, 300}, {800, 800}}, "捺"},
-        DrawnStroke{"down and right without a foot", {{300, 300}, {560, 580}}, "点"},
-        DrawnStroke{"down and right, then a flat foot", {{300, 300}, {520, 540}, {720, 560}},
+        DrawnStroke{
+            "down and right without a foot", {{300, 300}, {560, 580}}, "点"},
+        DrawnStroke{"down and right, then a flat foot",
+                    {{300, 300}, {520, 540}, {720, 560}},
                     "捺"},
-        DrawnStroke{"laid flat, falling to the right", {{200, 400}, {600, 520}}, "捺"},
-        DrawnStroke{"down and left", {{600, 200}, {500, 450}, {250, 750}}, "撇"},
+        DrawnStroke{
+            "laid flat, falling to the right", {{200, 400}, {600, 520}}, "捺"},
+        DrawnStroke{
+            "down and left", {{600, 200}, {500, 450}, {250, 750}}, "撇"},
         DrawnStroke{"up and right, steep", {{150, 700}, {450, 520}}, "提"},
-        DrawnStroke{"across, then down", {{200, 200}, {750, 180}, {760, 750}}, "横折"},
-        DrawnStroke{"across, then a long sweep left", {{200, 200}, {700, 180}, {300, 700}}, "横撇"},
+        DrawnStroke{
+            "across, then down", {{200, 200}, {750, 180}, {760, 750}}, "横折"},
+        DrawnStroke{"across, then a long sweep left",
+                    {{200, 200}, {700, 180}, {300, 700}},
+                    "横撇"},
         DrawnStroke{"across, a short flick down-left",
-                    {{200, 300}, {500, 290}, {800, 280}, {730, 360}}, "横钩"},
+                    {{200, 300}, {500, 290}, {800, 280}, {730, 360}},
+                    "横钩"},
         DrawnStroke{"down, a flick up-left",
-                    {{500, 100}, {540, 140}, {540, 800}, {420, 740}}, "竖钩"},
-        DrawnStroke{"down, then across", {{300, 150}, {340, 190}, {330, 750}, {850, 760}}, "竖折"},
-        DrawnStroke{"down, then up and right", {{300, 150}, {340, 190}, {330, 750}, {500, 620}},
+                    {{500, 100}, {540, 140}, {540, 800}, {420, 740}},
+                    "竖钩"},
+        DrawnStroke{"down, then across",
+                    {{300, 150}, {340, 190}, {330, 750}, {850, 760}},
+                    "竖折"},
+        DrawnStroke{"down, then up and right",
+                    {{300, 150}, {340, 190}, {330, 750}, {500, 620}},
                     "竖提"},
         DrawnStroke{"down, across, a flick up",
-                    {{300, 150}, {340, 190}, {330, 700}, {400, 790}, {850, 800}, {870, 640}},
+                    {{300, 150},
+                     {340, 190},
+                     {330, 700},
+                     {400, 790},
+                     {850, 800},
+                     {870, 640}},
                     "竖弯钩"},
         DrawnStroke{"across, down, a flick up-left",
-                    {{200, 200}, {750, 180}, {740, 800}, {640, 750}}, "横折钩"},
-        DrawnStroke{"down-left, then up-right", {{450, 150}, {250, 450}, {600, 400}}, "撇折"},
-        DrawnStroke{"down-left, then down-right", {{450, 150}, {300, 450}, {700, 800}}, "撇点"},
+                    {{200, 200}, {750, 180}, {740, 800}, {640, 750}},
+                    "横折钩"},
+        DrawnStroke{"down-left, then up-right",
+                    {{450, 150}, {250, 450}, {600, 400}},
+                    "撇折"},
+        DrawnStroke{"down-left, then down-right",
+                    {{450, 150}, {300, 450}, {700, 800}},
+                    "撇点"},
         DrawnStroke{"slanting down-right, a flick up",
-                    {{300, 100}, {600, 500}, {850, 850}, {870, 700}}, "斜钩"}));
+                    {{300, 100}, {600, 500}, {850, 850}, {870, 700}},
+                    "斜钩"}));
 
 TEST(StrokeNamesToolTest, NamesTheCharactersOfItsArguments) {
   EXPECT_EQ(test::RunTool({MODIAN_STROKE_NAMES_TOOL, "王", "小a"}),

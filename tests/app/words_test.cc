@@ -28,7 +28,8 @@ std::vector<std::string> Readings(const std::vector<WordsOfReading>& groups) {
 
 std::vector<std::string> AllWords(const std::vector<WordsOfReading>& groups) {
   std::vector<std::string> words;
-  for (const auto& group : groups) words.insert(words.end(), group.words.begin(), group.words.end());
+  for (const auto& group : groups)
+    words.insert(words.end(), group.words.begin(), group.words.end());
   return words;
 }
 
@@ -44,31 +45,38 @@ TEST_P(WordReadingsTest, GroupsTheWordsByTheCharactersReading) {
   const ReadingsCase& want = GetParam();
   const auto groups = WordsWith(*SoleCodePoint(want.character));
   EXPECT_THAT(Readings(groups), IsSupersetOf(want.readings)) << want.character;
-  for (const auto& group : groups) EXPECT_FALSE(group.words.empty()) << want.character;
+  for (const auto& group : groups)
+    EXPECT_FALSE(group.words.empty()) << want.character;
   std::set<std::string> readings;
   for (const auto& group : groups) {
-    EXPECT_TRUE(readings.insert(group.reading).second) << want.character << group.reading;
+    EXPECT_TRUE(readings.insert(group.reading).second)
+        << want.character << group.reading;
   }
   ASSERT_FALSE(groups.empty());
-  EXPECT_THAT(groups.front().words, Contains(want.wordOfFirst)) << want.character;
+  EXPECT_THAT(groups.front().words, Contains(want.wordOfFirst))
+      << want.character;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SeveralReadings, WordReadingsTest,
-    testing::Values(ReadingsCase{"长", {"cháng", "zhǎng"}, "增长"},
-                    ReadingsCase{"行", {"xíng", "háng"}, "进行"},
-                    ReadingsCase{"还", {"hái", "huán"}, "还是"},
-                    ReadingsCase{"着", {"zhe", "zháo"}, "看着"},
-                    // The tone 一 takes before another is no reading of its own.
-                    ReadingsCase{"一", {"yī"}, "一个"}));
+    testing::Values(
+        ReadingsCase{"长", {"cháng", "zhǎng"}, "增长"},
+        ReadingsCase{"行", {"xíng", "háng"}, "进行"},
+        ReadingsCase{"还", {"hái", "huán"}, "还是"},
+        ReadingsCase{"着", {"zhe", "zháo"}, "看着"},
+        // The tone 一 takes before another is no reading of its own.
+        ReadingsCase{"一", {"yī"}, "一个"}));
 
 TEST(WordsTest, AtMostSixWordsEachMadeWithTheCharacter) {
   for (const std::string& character : test::Gb2312LevelOne()) {
-    const std::vector<std::string> words = AllWords(WordsWith(*SoleCodePoint(character)));
+    const std::vector<std::string> words =
+        AllWords(WordsWith(*SoleCodePoint(character)));
     EXPECT_LE(words.size(), 6u) << character;
-    EXPECT_EQ(std::set(words.begin(), words.end()).size(), words.size()) << character;
+    EXPECT_EQ(std::set(words.begin(), words.end()).size(), words.size())
+        << character;
     for (const std::string& word : words) {
-      EXPECT_NE(word.find(character), std::string::npos) << character << ' ' << word;
+      EXPECT_NE(word.find(character), std::string::npos)
+          << character << ' ' << word;
     }
   }
 }

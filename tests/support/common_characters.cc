@@ -10,7 +10,8 @@ std::vector<std::string> Gb2312LevelOne() {
     // Row 55 stops five cells short of the others.
     const int cells = row == 55 ? 89 : 94;
     for (int cell = 1; cell <= cells; ++cell) {
-      const char gbk[] = {static_cast<char>(0xa0 + row), static_cast<char>(0xa0 + cell)};
+      const char gbk[] = {static_cast<char>(0xa0 + row),
+                          static_cast<char>(0xa0 + cell)};
       characters.push_back(AnsiToUtf8(std::string_view(gbk, 2)));
     }
   }

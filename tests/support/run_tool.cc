@@ -23,7 +23,8 @@ std::unique_ptr<FILE, int (*)(FILE*)> InputFile(std::string_view input) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
   if (!file) return file;
   if (std::fwrite(input.data(), 1, input.size(), file.get()) != input.size() ||
-      std::fflush(file.get()) != 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
+      std::fflush(file.get()) != 0 ||
+      std::fseek(file.get(), 0, SEEK_SET) != 0) {
     file.reset();
   }
   return file;
