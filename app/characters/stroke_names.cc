@@ -192,7 +192,6 @@ Shape ShapeOf(const Median& median) {
 
 // A run of moves without a sharp corner: straight, or bending gently.
 struct Leg {
-  Move hook;  // only on the last leg of a hooked stroke
   Move first;
   Move last;
   Move chord;
@@ -204,7 +203,7 @@ std::vector<Leg> LegsOf(const std::vector<Move>& moves) {
   std::vector<Leg> legs;
   for (const Move& move : moves) {
     if (legs.empty() || Turn(legs.back().last, move) >= 70) {
-      legs.push_back({{}, move, move, move});
+      legs.push_back({move, move, move});
     } else {
       legs.back().last = move;
       legs.back().chord.dx += move.dx;
@@ -218,9 +217,8 @@ std::vector<Leg> LegsOf(const std::vector<Move>& moves) {
   return legs;
 }
 
-std::string_view NameOfHooked(const std::vector<Leg>& legs) {
-  const Leg& end = legs.back();
-  const Way lastWay = WayOf(end.last);
+std::string_view NameOfHooked(const std::vector<Leg>& legs, const Move& hook) {
+  const Way lastWay = WayOf(legs.back().last);
   if (legs.size() == 1) {
     const Leg& leg = legs[0];
     if (leg.way() == Way::kHeng && WayOf(leg.first) == Way::kHeng)
@@ -228,7 +226,7 @@ std::string_view NameOfHooked(const std::vector<Leg>& legs) {
     if (leg.Bends() && (lastWay == Way::kHeng || lastWay == Way::kTi)) {
       return WayOf(leg.first) == Way::kShu ? "竖弯钩" : "卧钩";
     }
-    const double hookAngle = legs.back().hook.Angle();
+    const double hookAngle = hook.Angle();
     const bool hookUp = hookAngle <= -62 && hookAngle > -125;
     if (leg.way() == Way::kNa || (hookUp && leg.chord.Angle() < 80))
       return "斜钩";
@@ -310,9 +308,9 @@ std::string_view NameOfUnhooked(const Shape& shape,
 std::string_view StrokeNameOfShape(const Median& median) {
   const Shape shape = ShapeOf(median);
   if (shape.moves.empty()) return "横";
-  std::vector<Leg> legs = LegsOf(shape.moves);
-  if (shape.hook) legs.back().hook = *shape.hook;
-  return shape.hook ? NameOfHooked(legs) : NameOfUnhooked(shape, legs);
+  const std::vector<Leg> legs = LegsOf(shape.moves);
+  return shape.hook ? NameOfHooked(legs, *shape.hook)
+                    : NameOfUnhooked(shape, legs);
 }
 
 namespace {
