@@ -18,7 +18,18 @@ std::string CharacterJson(const CharacterEntry& entry) {
   // The stroke record is JSON already.
   json += ",\"strokeOrder\":";
   json += entry.strokeOrder.empty() ? "null" : entry.strokeOrder;
-  json += '}';
+  json += ",\"strokeNames\":";
+  AppendJsonStrings(json, entry.strokeNames);
+  json += ",\"words\":[";
+  for (const WordsOfReading& group : entry.words) {
+    if (&group != &entry.words.front()) json += ',';
+    json += "{\"reading\":";
+    AppendJsonString(json, group.reading);
+    json += ",\"words\":";
+    AppendJsonStrings(json, group.words);
+    json += '}';
+  }
+  json += "]}";
   return json;
 }
 

@@ -1,6 +1,8 @@
 // From a click on "动画" with the file host refused to the first stroke on
-// the screen, beside the floor: the same view showing a plain local page, by
-// the same watch on the screen. Runs the real window on the X display.
+// the screen, and from a click on "字典" with its site refused to the
+// program's own entry, beside the floor: the same view showing a plain local
+// page, by the same watch on the screen. Runs the real window on the X
+// display.
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
@@ -92,6 +94,43 @@ void ClickToFirstStrokeWarm(benchmark::State& state) {
   });
 }
 BENCHMARK(ClickToFirstStrokeWarm)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// The dictionary panel, its site refused, opened over itself: from the click
+// to the program's own entry on the screen (its character in ink), beside
+// the same floor.
+void ClickDictionaryToEntry(benchmark::State& state) {
+  auto* view = dynamic_cast<HtmlView*>(bench::Window().Widget(Control::超文本浏览框3));
+  double floorTotal = 0;
+  double entryTotal = 0;
+  for (auto _ : state) {
+    // The entry settles before the floor is measured over it.
+    OnDictionaryClicked();
+    bench::Idle(2'000);
+    const QRect shown = view->ShownArea();
+    const QRect global(view->mapToGlobal(shown.topLeft()), shown.size());
+    const double floor = PlainPageMilliseconds(*view, global);
+    view->Engine()->setHtml(QStringLiteral("<body style='background:#fff'>"),
+                            PageFileUrl(QStringLiteral("/")));
+    bench::Idle(400);
+    const double entry =
+        bench::MillisecondsUntil(global, bench::IsInk, [] { OnDictionaryClicked(); });
+    state.SetIterationTime(entry / 1000);
+    if (floor < 0 || entry < 0) {
+      state.SkipWithError("nothing came onto the screen");
+      return;
+    }
+    floorTotal += floor;
+    entryTotal += entry;
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["plain_page_ms"] = floorTotal / runs;
+  state.counters["entry_ms"] = entryTotal / runs;
+  state.counters["times_floor"] = entryTotal / floorTotal;
+}
+BENCHMARK(ClickDictionaryToEntry)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);

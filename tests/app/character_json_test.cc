@@ -1,5 +1,5 @@
 // CharacterJson read back by a JSON parser: every field, escapes, the stroke
-// record or null.
+// record or null, the stroke names and the words by reading.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -28,11 +28,22 @@ QJsonArray Strings(const std::vector<std::string>& texts) {
   return array;
 }
 
+QJsonArray WordGroups(const std::vector<WordsOfReading>& groups) {
+  QJsonArray array;
+  for (const auto& group : groups) {
+    array.append(QJsonObject{{"reading", QString::fromStdString(group.reading)},
+                             {"words", Strings(group.words)}});
+  }
+  return array;
+}
+
 // The object CharacterJson should give for `entry`, but for strokeOrder.
 void ExpectFields(const QJsonObject& json, const CharacterEntry& entry) {
   EXPECT_EQ(QStringList(json.keys()),
             QStringList({"character", "radical", "readings", "simplified", "strokeCount",
-                         "strokeOrder", "traditional"}));
+                         "strokeNames", "strokeOrder", "traditional", "words"}));
+  EXPECT_EQ(json["strokeNames"], Strings(entry.strokeNames));
+  EXPECT_EQ(json["words"], WordGroups(entry.words));
   EXPECT_EQ(json["character"], QString::fromStdString(entry.character));
   EXPECT_EQ(json["readings"], Strings(entry.readings));
   EXPECT_EQ(json["radical"], QString::fromStdString(entry.radical));
@@ -50,6 +61,8 @@ TEST(CharacterJson, EscapesWhatJsonStringsCannotHoldAsIs) {
   entry.strokeCount = 36;
   entry.simplified = {"\x7f"};
   entry.traditional = {"龍", "\"\\\""};
+  entry.strokeNames = {"横", "\n"};
+  entry.words = {{"zh\"ǎng", {"长\\大", "成长"}}, {"cháng", {"\t"}}};
 
   const auto json = Parsed(CharacterJson(entry));
   ExpectFields(json, entry);
@@ -62,7 +75,8 @@ TEST(CharacterJson, AnEntryWithoutStrokeOrderHasNull) {
   const std::string json = CharacterJson(*entry);
   EXPECT_EQ(json,
             "{\"character\":\"齉\",\"readings\":[\"nàng\"],\"radical\":\"鼻\","
-            "\"strokeCount\":36,\"simplified\":[],\"traditional\":[],\"strokeOrder\":null}");
+            "\"strokeCount\":36,\"simplified\":[],\"traditional\":[],\"strokeOrder\":null,"
+            "\"strokeNames\":[],\"words\":[]}");
 }
 
 TEST(CharacterJson, CarriesTheStrokeRecordAsAnObject) {
@@ -75,7 +89,22 @@ TEST(CharacterJson, CarriesTheStrokeRecordAsAnObject) {
     ASSERT_TRUE(strokeOrder.isObject()) << character;
     EXPECT_EQ(json["strokeOrder"], strokeOrder.object()) << character;
     EXPECT_FALSE(json["strokeOrder"]["strokes"].toArray().isEmpty()) << character;
+    EXPECT_EQ(json["strokeNames"].toArray().size(), json["strokeOrder"]["strokes"].toArray().size())
+        << character;
   }
+}
+
+TEST(CharacterJson, CarriesTheNamesOfTheStrokesAndTheWordsByReading) {
+  const auto entry = FindCharacter("长");
+  ASSERT_TRUE(entry.has_value());
+  const auto json = Parsed(CharacterJson(*entry));
+  EXPECT_EQ(json["strokeNames"], Strings({"撇", "横", "竖提", "捺"}));
+  QStringList readings;
+  for (const auto group : json["words"].toArray()) {
+    readings << group.toObject()["reading"].toString();
+  }
+  EXPECT_TRUE(readings.contains(QStringLiteral("cháng")) && readings.contains(QStringLiteral("zhǎng")))
+      << readings.join(' ').toStdString();
 }
 
 }  // namespace

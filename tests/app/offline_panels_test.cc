@@ -24,6 +24,7 @@
 #include "app/qt/pages/page_scheme.h"
 #include "app/qt/qt_toolkit.h"
 #include "app/window_definition.h"
+#include "tests/support/page_element.h"
 #include "tests/support/player_view.h"
 #include "tests/support/program_window.h"
 #include "tests/support/raw_http_server.h"
@@ -221,6 +222,89 @@ TEST_F(WindowTest, EntryDrawsACharacterNoFaceHasFromItsStrokes) {
       },
       20s));
   EXPECT_EQ(Evaluate(view->Engine(), "document.querySelectorAll('.glyph svg').length"), "0");
+}
+
+struct NamesAndWordsCase {
+  const char* name;
+  const char16_t* character;
+  int wantStrokes;
+  QString wantStrokeNames;            // empty: not checked, only counted
+  std::vector<QString> wantReadings;  // shown over the words, when several
+};
+
+void PrintTo(const NamesAndWordsCase& row, std::ostream* out) { *out << row.name; }
+
+class EntryNamesAndWordsTest : public WindowTest,
+                               public testing::WithParamInterface<NamesAndWordsCase> {};
+
+// The entry names the strokes and gives words made with the character, by
+// reading where it has several, all inside the panel.
+TEST_P(EntryNamesAndWordsTest, NamesTheStrokesAndGivesWordsInsideThePanel) {
+  const NamesAndWordsCase& row = GetParam();
+  HtmlView* view = Open(Panel::kDictionary, QString::fromUtf16(row.character));
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(SettledState(view), "entry");
+  QWebEngineView* engine = view->Engine();
+  const QString strokeNames = Evaluate(engine, "document.getElementById('stroke-names').textContent");
+  EXPECT_EQ(strokeNames.split(QStringLiteral("、")).size(), row.wantStrokes) << strokeNames.toStdString();
+  if (!row.wantStrokeNames.isEmpty()) {
+    EXPECT_EQ(strokeNames, row.wantStrokeNames);
+  }
+  const int words = Evaluate(engine, "document.querySelectorAll('#words [data-word]').length").toInt();
+  EXPECT_GE(words, 1);
+  EXPECT_LE(words, 6);
+  EXPECT_EQ(Evaluate(engine, "[...document.querySelectorAll('#words [data-word]')]"
+                             ".every(e => e.dataset.word === e.textContent"
+                             " && e.textContent.includes(document.querySelector('.glyph').textContent))"),
+            "true");
+  const QString readings = Evaluate(
+      engine, "[...document.querySelectorAll('#words .word-reading')].map(e => e.textContent).join(' ')");
+  for (const QString& reading : row.wantReadings) {
+    EXPECT_TRUE(readings.split(' ').contains(reading)) << readings.toStdString();
+  }
+  // Nothing of the facts is cut off, and the panel holds them.
+  EXPECT_EQ(Evaluate(engine, "(c => c.scrollHeight <= c.clientHeight)(document.querySelector('.facts'))"),
+            "true");
+  const QRect shown = view->ShownArea();
+  for (const QString selector : {"#stroke-names", "#words", "#stroke-name", ".practise"}) {
+    const QRect place = ElementPlace(*engine, selector);
+    EXPECT_FALSE(place.isEmpty()) << selector.toStdString();
+    EXPECT_TRUE(shown.contains(place)) << selector.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offline, EntryNamesAndWordsTest,
+    testing::Values(
+        NamesAndWordsCase{"Spring", u"春", 9, "横、横、横、撇、捺、竖、横折、横、横", {}},
+        NamesAndWordsCase{"Long", u"长", 4, "撇、横、竖提、捺", {"cháng", "zhǎng"}},
+        NamesAndWordsCase{"Still", u"还", 7, "横、撇、竖、点、点、横折折撇、捺", {"hái", "huán"}},
+        // Twenty-two strokes and their names still fit.
+        NamesAndWordsCase{"Bag", u"囊", 22, "", {}}),
+    [](const testing::TestParamInfo<NamesAndWordsCase>& info) { return info.param.name; });
+
+// The animation names each stroke as it draws it: "第7笔：横折".
+TEST_F(WindowTest, AnimationNamesEachStrokeAsItIsDrawn) {
+  HtmlView* view = Open(Panel::kAnimation, QStringLiteral("春"));
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(SettledState(view), "strokes");
+  const QStringList names = QStringLiteral("横 横 横 撇 捺 竖 横折 横 横").split(' ');
+  std::map<QString, int> seen;
+  WaitFor(
+      [&] {
+        const QString caption =
+            Evaluate(view->Engine(), "(e => e ? e.textContent : '')(document.getElementById('stroke-name'))");
+        if (caption.startsWith(QStringLiteral("第"))) ++seen[caption];
+        return seen.size() >= std::size_t(names.size());
+      },
+      20s);
+  EXPECT_EQ(seen.size(), std::size_t(names.size()));
+  for (const auto& [caption, times] : seen) {
+    const int number = caption.mid(1, caption.indexOf(QStringLiteral("笔")) - 1).toInt();
+    ASSERT_TRUE(number >= 1 && number <= names.size()) << caption.toStdString();
+    EXPECT_EQ(caption, QStringLiteral("第%1笔：%2").arg(number).arg(names[number - 1]));
+  }
+  EXPECT_TRUE(view->ShownArea().contains(ElementPlace(*view->Engine(), "#stroke-name")));
 }
 
 TEST_F(WindowTest, ReopenedAnimationReusesThePlayerForTheNextCharacter) {

@@ -163,7 +163,11 @@ TEST_F(PackageTest, CopyrightFileNamesEveryCompiledInPartAndItsLicence) {
       {"node_modules/@ruffle-rs/ruffle/*", "Expat or Apache-2.0"},
       {"node_modules/hanzi-writer/*", "Expat"},
       {"node_modules/hanzi-writer-data/*", "Arphic-1999"},
+      {"node_modules/ts-fsrs/*", "Expat"},
       {"/usr/share/unicode/*", "Unicode-DFS-2016"},
+      {"/usr/lib/python3/dist-packages/jieba/dict.txt", "Expat"},
+      {"node_modules/pinyin-pro/*", "Expat"},
+      {"node_modules/@pinyin-pro/data/*", "ISC"},
   };
   for (const auto& part : parts) {
     const QString stanza = Paragraph(copyright, QStringLiteral("Files: ") + part.files);
@@ -182,6 +186,7 @@ TEST_F(PackageTest, CopyrightFileNamesEveryCompiledInPartAndItsLicence) {
       {"Apache-2.0", "/usr/share/common-licenses/Apache-2.0"},
       {"Arphic-1999", "You may copy and distribute verbatim copies of this Font"},
       {"Unicode-DFS-2016", "COPYRIGHT AND PERMISSION NOTICE"},
+      {"ISC", "Permission to use, copy, modify, and/or distribute this software"},
   };
   for (const auto& licence : licences) {
     const QString text = Paragraph(copyright, QStringLiteral("License: ") + licence.licence);

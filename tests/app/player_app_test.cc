@@ -32,7 +32,7 @@ constexpr QPoint kAnimationButton(72, 179);
 constexpr QPoint kStageMiddle(250, 260);
 constexpr QPoint kStageLeft(20, 260);
 // Inside the drawn stroke order's square, clear of its grid and strokes.
-constexpr QPoint kStrokesPaperPoint(60, 120);
+constexpr QPoint kStrokesPaperPoint(90, 120);
 
 QColor ToColour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 

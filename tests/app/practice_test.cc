@@ -142,6 +142,22 @@ TEST_F(PracticeTest, ShortStrokeBackwardsIsRefusedThenWrittenRight) {
   EXPECT_EQ(State().mistakes, 1);
 }
 
+// Under the square, the name of the stroke to write next; after a miss,
+// the same stroke named again.
+TEST_F(PracticeTest, NamesTheStrokeToWriteNext) {
+  OpenAnimation(QStringLiteral("十"));
+  StartPractice();
+  const QString next = "document.getElementById('practice-next').textContent";
+  EXPECT_EQ(Run(next), "第1笔：横");
+  const std::vector<Median> medians = StrokeMedians(U'十');
+  Write(medians[0]);
+  EXPECT_EQ(Run(next), "第2笔：竖");
+  Write(medians[0]);
+  EXPECT_EQ(State().mistakes, 1);
+  EXPECT_EQ(Run(next), "再写第2笔：竖");
+  EXPECT_TRUE(view_->ShownArea().contains(Place("#practice-next")));
+}
+
 // 十: the down stroke before the across one is refused, three times, and
 // the third time the across stroke is drawn for the child.
 TEST_F(PracticeTest, WrongOrderIsRefusedAndTheThirdMissIsHelped) {

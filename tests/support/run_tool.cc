@@ -8,20 +8,47 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <memory>
 
 extern char** environ;
 
 namespace modian::test {
 
+namespace {
+
+// `input` in an unnamed file, read from its start; null when it cannot be
+// made. A file, unlike a pipe, cannot fill up while the tool is not reading.
+std::unique_ptr<FILE, int (*)(FILE*)> InputFile(std::string_view input) {
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
+  if (!file) return file;
+  if (std::fwrite(input.data(), 1, input.size(), file.get()) != input.size() ||
+      std::fflush(file.get()) != 0 ||
+      std::fseek(file.get(), 0, SEEK_SET) != 0) {
+    file.reset();
+  }
+  return file;
+}
+
+}  // namespace
+
 std::optional<std::string> RunTool(const std::vector<std::string>& command,
                                    std::chrono::milliseconds limit) {
+  return RunToolWithInput(command, {}, limit);
+}
+
+std::optional<std::string> RunToolWithInput(
+    const std::vector<std::string>& command, std::string_view input,
+    std::chrono::milliseconds limit) {
   if (command.empty()) return std::nullopt;
+  const auto inputFile = InputFile(input);
+  if (!inputFile) return std::nullopt;
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null",
-                                   O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fileno(inputFile.get()),
+                                   STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null",
                                    O_WRONLY, 0);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace modian::test {
@@ -14,6 +15,11 @@ namespace modian::test {
 // code 0, or was still running after `limit` (it is killed then).
 std::optional<std::string> RunTool(
     const std::vector<std::string>& command,
+    std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+// The same, with `input` on the tool's standard input.
+std::optional<std::string> RunToolWithInput(
+    const std::vector<std::string>& command, std::string_view input,
     std::chrono::milliseconds limit = std::chrono::seconds(10));
 
 }  // namespace modian::test

@@ -2,16 +2,65 @@
 
 // The dictionary entry of the character in the "c" query, from the data
 // compiled into the program: the character in the Kai face, its readings,
-// radical, stroke count, simplified or traditional counterpart, and its
-// stroke order.
+// radical, stroke count, simplified or traditional counterpart, the names of
+// its strokes (笔顺), words made with it (组词), and its stroke order.
 
-function fact(list, term, value) {
-  if (!value) return;
+// A term of `list` and its empty description, which it gives.
+function term(list, name) {
   const dt = document.createElement("dt");
-  dt.textContent = term;
+  dt.textContent = name;
   const dd = document.createElement("dd");
-  dd.textContent = value;
   list.append(dt, dd);
+  return dd;
+}
+
+function fact(list, name, value) {
+  if (!value) return null;
+  const dd = term(list, name);
+  dd.textContent = value;
+  return dd;
+}
+
+// The names of the strokes joined by "、", a line breaking only between two.
+function strokeNamesFact(list, names) {
+  if (!names || names.length === 0) return;
+  const dd = term(list, "笔顺");
+  dd.id = "stroke-names";
+  names.forEach((name, index) => {
+    const element = document.createElement("span");
+    element.className = "stroke-name-item";
+    element.textContent = index + 1 < names.length ? `${name}、` : name;
+    dd.appendChild(element);
+  });
+}
+
+// The words, each reading's pinyin before its words when there are several.
+function wordsFact(list, groups) {
+  if (!groups || groups.length === 0) return;
+  const dd = term(list, "组词");
+  dd.id = "words";
+  for (const group of groups) {
+    if (groups.length > 1) {
+      const reading = document.createElement("span");
+      reading.className = "word-reading";
+      reading.textContent = group.reading;
+      dd.appendChild(reading);
+    }
+    for (const word of group.words) {
+      const element = document.createElement("span");
+      element.className = "word";
+      element.dataset.word = word;
+      element.textContent = word;
+      dd.appendChild(element);
+    }
+  }
+}
+
+// Shrinks the column's type until it fits its height.
+function fitColumn(column) {
+  for (let size = 20; size > 10 && column.scrollHeight > column.clientHeight; --size) {
+    column.style.fontSize = `${size}px`;
+  }
 }
 
 function factsColumn(entry) {
@@ -33,6 +82,8 @@ function factsColumn(entry) {
   fact(list, "笔画", entry.strokeCount > 0 ? `${entry.strokeCount}画` : "");
   fact(list, "繁体", entry.traditional.join(" "));
   fact(list, "简体", entry.simplified.join(" "));
+  strokeNamesFact(list, entry.strokeNames);
+  wordsFact(list, entry.words);
   column.append(glyph, readings, list);
   return column;
 }
@@ -47,7 +98,8 @@ function drawingColumn(entry, height, writingArea) {
     column.appendChild(ModianStrokes.messageElement("noStrokes"));
     return column;
   }
-  const size = Math.min(260, height - 90);
+  // Below the square: the stroke's name, then the buttons.
+  const size = Math.min(260, height - 122);
   const animation = ModianStrokes.animate(column, entry, size);
   ModianStrokes.watchRow(column, entry, size, animation, writingArea);
   return column;
@@ -71,6 +123,7 @@ async function showEntry() {
   note.className = "offline-note";
   note.textContent = "没有连上字典网站，这是墨点自带的字典。";
   panel.append(layout, note);
+  fitColumn(layout.querySelector(".facts"));
   document.body.dataset.state = entry.strokeOrder ? "entry" : "entry-without-strokes";
 }
 

@@ -250,10 +250,11 @@ class Opening {
 // The row of buttons under a movie; the movie is fitted above it.
 const kControlsHeight = 44;
 
-// The side of the square the strokes are drawn in, with room for a row of
-// buttons below it, in the part of the view the window shows.
+// The side of the square the strokes are drawn in, with room for the line
+// naming the stroke and a row of buttons below it, in the part of the view
+// the window shows.
 function strokesSize(area) {
-  return Math.floor(Math.min(area.width, area.height - 56) * 0.92);
+  return Math.floor(Math.min(area.width, area.height - 90) * 0.92);
 }
 
 function placeStage() {

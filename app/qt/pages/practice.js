@@ -185,7 +185,12 @@ const ModianPractice = (() => {
     square.appendChild(note);
     const row = document.createElement("div");
     row.className = "practice-row";
-    area.append(square, row);
+    // The name of the stroke to write next, and again after a miss.
+    const names = entry.strokeNames || [];
+    const nextLine = document.createElement("p");
+    nextLine.id = "practice-next";
+    nextLine.className = "stroke-name";
+    area.append(square, nextLine, row);
     container.appendChild(area);
 
     let round = 0;
@@ -210,6 +215,10 @@ const ModianPractice = (() => {
       body.dataset.state = state === "practice-done" ? states.done : states.writing;
       body.dataset.practiceStrokes = String(next);
       body.dataset.practiceMistakes = String(mistakes);
+      const name = state === "practice" && next < strokeCount ? names[next] : "";
+      nextLine.style.visibility = name ? "" : "hidden";
+      nextLine.textContent = !name ? "" : missesHere > 0 ? `再写第${next + 1}笔：${name}`
+                                                         : `第${next + 1}笔：${name}`;
     }
 
     function strokePath(index, className) {

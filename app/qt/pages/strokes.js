@@ -84,9 +84,11 @@ const ModianStrokes = (() => {
   const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
   // Draws the strokes of `entry` one after another into a square of `size`
-  // pixels, pausing and starting again after the last. `replay()` starts over
+  // pixels, pausing and starting again after the last, and names each stroke
+  // under the square as it is drawn ("第3笔：横"). `replay()` starts over
   // from the first stroke; `pause()` and `resume()` hold and release it;
-  // `stop()` ends it for good; `element` is the square it draws in.
+  // `stop()` ends it for good; `element` is the square it draws in, `caption`
+  // the line naming the stroke (null when the entry has no names).
   function animate(container, entry, size) {
     const box = document.createElement("div");
     box.className = "strokes";
@@ -96,6 +98,15 @@ const ModianStrokes = (() => {
     canvas.className = "writer";
     box.appendChild(canvas);
     container.appendChild(box);
+    const names = entry.strokeNames || [];
+    let caption = null;
+    if (names.length) {
+      caption = document.createElement("p");
+      caption.id = "stroke-name";
+      caption.className = "stroke-name";
+      caption.textContent = "\u00a0";
+      container.appendChild(caption);
+    }
 
     const writer = HanziWriter.create(canvas, entry.character, {
       width: size,
@@ -122,6 +133,7 @@ const ModianStrokes = (() => {
         if (!firstRound) await writer.hideCharacter();
         firstRound = false;
         for (let stroke = 0; stroke < strokeCount && thisRun === run; ++stroke) {
+          if (caption) caption.textContent = `第${stroke + 1}笔：${names[stroke] || ""}`;
           await writer.animateStroke(stroke);
           if (thisRun !== run) return;
           document.body.dataset.strokesDrawn = String(stroke + 1);
@@ -141,6 +153,7 @@ const ModianStrokes = (() => {
     replay();
     return {
       element: box,
+      caption,
       replay,
       stop() { run += 1; },
       pause() { if (!paused) { paused = true; writer.pauseAnimation(); } },
@@ -158,7 +171,7 @@ const ModianStrokes = (() => {
     container.appendChild(row);
     return ModianPractice.offer({
       row, container, writingArea, entry, size,
-      watched: [animation.element, row],
+      watched: [animation.element, animation.caption, row].filter(Boolean),
       pause: () => animation.pause(),
       resume: () => animation.replay(),
     });

@@ -16,7 +16,8 @@ async function showStrokes() {
     return;
   }
   const controls = ModianStrokes.query("controls") !== "0";
-  const reserved = controls ? 56 : 0;
+  // Below the square: the stroke's name, then the buttons.
+  const reserved = (controls ? 56 : 0) + (entry.strokeNames && entry.strokeNames.length ? 34 : 0);
   const size = Math.max(60, Math.floor(Math.min(area.width, area.height - reserved) * 0.92));
   const animation = ModianStrokes.animate(panel, entry, size);
   if (controls) ModianStrokes.watchRow(panel, entry, size, animation);
