@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -33,9 +34,8 @@ namespace fs = std::filesystem;
 
 const WindowGeometry kPanel = {611, 419, 500, 520};
 const WindowGeometry kCompact = {611, 419, 145, 210};
-// Where the animation panel's square lies in the window when the sites
-// cannot be had, and its button 写一写.
-constexpr int kSquareLeft = 50, kSquareTop = 53, kSquareSide = 399;
+// Where the animation panel's button 写一写 lies in the window when the
+// sites cannot be had.
 constexpr std::pair<int, int> kPractise = {315, 480};
 
 std::string Bytes(const fs::path& path) {
@@ -80,43 +80,70 @@ class StudyProgramTest : public testing::Test {
     ASSERT_TRUE(program.WaitForWindow(10s));
   }
 
-  // Where a point of the stroke data lies in the window, in the square.
-  static std::pair<int, int> At(const MedianPoint& point) {
-    const int padding = kSquareSide * 6 / 100;
-    const double scale = (kSquareSide - 2.0 * padding) / 1024;
-    return {kSquareLeft + padding + int(point.x * scale), kSquareTop + padding + int(point.y * scale)};
+  // Where a point of the stroke data lies in the window, in `square`.
+  static std::pair<int, int> At(const QRect& square, const MedianPoint& point) {
+    const int padding = qRound(square.width() * 0.06);
+    const double scale = (square.width() - 2.0 * padding) / 1024;
+    return {square.left() + padding + int(point.x * scale), square.top() + padding + int(point.y * scale)};
   }
 
-  // Opens the animation panel of the field's 春 and starts 写一写.
-  static void OpenPractice(RunningProgram& program) {
-    ASSERT_TRUE(program.Click(72, 179));
-    const WindowGeometry geometry = program.Geometry();
-    ASSERT_EQ(program.WaitForGeometry({geometry.x, geometry.y, 500, 520}).width, 500);
-    // The grey outline of 描红 on the first stroke's middle.
+  // The practice square of 描红 shown in the window: its 田字格's pink frame,
+  // with the grey outline on the first stroke's middle; empty while none is.
+  QRect PracticeSquare(const RunningProgram& program) const {
+    const QString shot = QString::fromStdString((fs::path(data_.Path()) / "window.png").string());
+    if (!program.Screenshot(shot.toStdString())) return {};
+    const QImage image(shot);
+    const QRgb frame = qRgb(0xe8, 0xa0, 0xa0);
+    const auto firstAndLast = [&](auto pixelAt, int length) {
+      int first = -1, last = -1;
+      for (int k = 0; k < length; ++k) {
+        if (pixelAt(k) != frame) continue;
+        if (first < 0) first = k;
+        last = k;
+      }
+      return std::pair{first, last};
+    };
+    const int middle = image.height() / 2;
+    const auto [left, right] = firstAndLast([&](int x) { return image.pixel(x, middle); }, image.width());
+    if (left < 0 || right - left < 100) return {};
+    const auto [top, bottom] = firstAndLast([&](int y) { return image.pixel(left + 3, y); }, image.height());
+    const QRect square(left, top, right - left + 1, bottom - top + 1);
+    if (top < 0 || std::abs(square.width() - square.height()) > 2) return {};
     const Median first = StrokeMedians(U'春').front();
-    const auto [x, y] = At(first[first.size() / 2]);
-    ASSERT_TRUE(WaitFor(
+    const auto [x, y] = At(square, first[first.size() / 2]);
+    return image.pixel(x, y) == qRgb(0xdd, 0xdd, 0xdd) ? square : QRect();
+  }
+
+  // Opens the animation panel of the field's 春 and starts 写一写; the
+  // practice square.
+  QRect OpenPractice(RunningProgram& program) const {
+    EXPECT_TRUE(program.Click(72, 179));
+    const WindowGeometry geometry = program.Geometry();
+    EXPECT_EQ(program.WaitForGeometry({geometry.x, geometry.y, 500, 520}).width, 500);
+    QRect square;
+    WaitFor(
         [&] {
           program.Click(kPractise.first, kPractise.second);
-          return WaitFor([&] { return program.Pixel(x, y) == "#DDDDDD"; }, 2s);
+          return WaitFor([&] { return !(square = PracticeSquare(program)).isEmpty(); }, 2s);
         },
-        40s))
-        << "no practice square";
+        40s);
+    return square;
   }
 
-  // Writes each stroke of 春 along its centre line.
-  static void WriteSpring(RunningProgram& program) {
+  // Writes each stroke of 春 along its centre line in `square`.
+  static void WriteSpring(RunningProgram& program, const QRect& square) {
     for (const Median& median : StrokeMedians(U'春')) {
       std::vector<std::pair<int, int>> points;
-      for (const MedianPoint& point : median) points.push_back(At(point));
+      for (const MedianPoint& point : median) points.push_back(At(square, point));
       ASSERT_TRUE(program.Drag(points));
       std::this_thread::sleep_for(300ms);
     }
   }
 
-  static void Practise(RunningProgram& program) {
-    OpenPractice(program);
-    WriteSpring(program);
+  void Practise(RunningProgram& program) const {
+    const QRect square = OpenPractice(program);
+    ASSERT_FALSE(square.isEmpty()) << "no practice square";
+    WriteSpring(program, square);
   }
 
   const TemporaryDataHome data_;
