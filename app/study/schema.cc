@@ -28,10 +28,12 @@ CREATE TABLE practices (
   first_try INTEGER NOT NULL,
   helped INTEGER NOT NULL,
   mistakes INTEGER NOT NULL,
-  ink TEXT NOT NULL
+  ink TEXT NOT NULL,
+  finished INTEGER NOT NULL DEFAULT 1,
+  token TEXT UNIQUE
 );
 -- Holds what the tiles ask of each character's practices, without the ink.
-CREATE INDEX practices_by_character ON practices (character, way, helped, at);
+CREATE INDEX practices_by_character ON practices (character, way, helped, finished, at);
 CREATE INDEX practices_by_time ON practices (at);
 )sql",
 };

@@ -201,9 +201,14 @@ std::vector<char32_t> StudyBook::Add(std::span<const char32_t> characters, std::
 bool StudyBook::Record(char32_t character, const Practice& practice) {
   return InTransaction([&] {
     AddOne(*connection_, character, "practice", practice.at);
+    // A token of another character's practice is taken for none.
     connection_
-        ->Prepare("INSERT INTO practices (character, at, way, strokes, first_try, helped, mistakes, ink) "
-                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
+        ->Prepare("INSERT INTO practices (character, at, way, strokes, first_try, helped, mistakes, ink, "
+                  "finished, token) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, NULLIF(?10, '')) "
+                  "ON CONFLICT (token) DO UPDATE SET at = excluded.at, way = excluded.way, "
+                  "strokes = excluded.strokes, first_try = excluded.first_try, helped = excluded.helped, "
+                  "mistakes = excluded.mistakes, ink = excluded.ink, finished = excluded.finished "
+                  "WHERE practices.character = excluded.character")
         .Bind(1, std::int64_t(character))
         .Bind(2, practice.at)
         .Bind(3, WayName(practice.way))
@@ -212,6 +217,8 @@ bool StudyBook::Record(char32_t character, const Practice& practice) {
         .Bind(6, practice.helped)
         .Bind(7, practice.mistakes)
         .Bind(8, practice.ink)
+        .Bind(9, std::int64_t(practice.finished))
+        .Bind(10, practice.token)
         .Run();
   });
 }
@@ -248,7 +255,8 @@ std::vector<StudyCharacter> StudyBook::Characters(Moment now) {
 SELECT c.character, c.added_at, c.added_how, c.due_at, c.card,
   EXISTS (SELECT 1 FROM practices p WHERE p.character = c.character),
   (SELECT count(DISTINCT date(p.at / 1000, 'unixepoch', 'localtime')) FROM practices p
-     WHERE p.character = c.character AND p.way IN ('from-memory', 'review') AND p.helped = 0)
+     WHERE p.character = c.character AND p.way IN ('from-memory', 'review') AND p.helped = 0
+       AND p.finished = 1)
 FROM characters c
 ORDER BY c.due_at <= ?1 DESC,
   CASE WHEN c.due_at <= ?1 THEN c.due_at END,
@@ -278,7 +286,7 @@ std::vector<Practice> StudyBook::History(char32_t character) {
   if (!readable_) return practices;
   try {
     Statement query = connection_->Prepare(
-        "SELECT at, way, strokes, first_try, helped, mistakes, ink FROM practices "
+        "SELECT at, way, strokes, first_try, helped, mistakes, ink, finished, coalesce(token, '') FROM practices "
         "WHERE character = ?1 ORDER BY at, id");
     query.Bind(1, std::int64_t(character));
     while (query.Step()) {
@@ -290,6 +298,8 @@ std::vector<Practice> StudyBook::History(char32_t character) {
           .helped = int(query.Integer(4)),
           .mistakes = int(query.Integer(5)),
           .ink = query.Text(6),
+          .finished = query.Integer(7) != 0,
+          .token = query.Text(8),
       });
     }
   } catch (const SqliteError& failure) {

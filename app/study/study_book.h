@@ -38,12 +38,17 @@ struct Practice {
   // The strokes the child wrote and the judge accepted, as ParseInk reads
   // them, in the stroke data's units.
   std::string ink;
+  // Whether it went to its end; one cut short keeps what was written.
+  bool finished = true;
+  // The page's name for this practice, kept up to date stroke by stroke
+  // under it; "" for one saved once.
+  std::string token;
 };
 
 enum class Learning {
   kNew,       // 新字: never written
   kLearning,  // 在学
-  kKnown,     // 会写了: written from memory with no help on kKnownDays days
+  kKnown,     // 会写了: written to its end from memory with no help on kKnownDays days
 };
 inline constexpr int kKnownDays = 3;
 
@@ -89,7 +94,9 @@ class StudyBook {
   std::vector<char32_t> Add(std::span<const char32_t> characters, std::string_view how, Moment now);
 
   // Records a practice of `character`, adding it ("practice") when it is
-  // not in the book; all or nothing. False when the book takes nothing.
+  // not in the book; all or nothing. A practice with the token of one kept
+  // of the same character brings that one up to date instead. False when
+  // the book takes nothing.
   bool Record(char32_t character, const Practice& practice);
 
   // Keeps the review's `card` for `character` and when it is next due.

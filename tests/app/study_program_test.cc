@@ -55,7 +55,10 @@ class StudyProgramTest : public testing::Test {
 
   fs::path File() const { return fs::path(data_.Path()) / "modian" / "study.sqlite3"; }
 
-  std::string Practices() const { return ReadApart(File().string(), "SELECT count(*) FROM practices"); }
+  // The practices kept that went to their end.
+  std::string Practices() const {
+    return ReadApart(File().string(), "SELECT count(*) FROM practices WHERE finished = 1");
+  }
 
   // Whether some pixel of `area` of the window passes `wanted` within 20 s.
   bool Shows(const RunningProgram& program, const QRect& area, const std::function<bool(QRgb)>& wanted) const {
@@ -174,6 +177,35 @@ TEST_F(StudyProgramTest, APracticeOutlivesAKillAndARestart) {
   EXPECT_TRUE(Shows(program, QRect(14, 125, 66, 75), [](QRgb pixel) { return qGray(pixel) < 60; }))
       << "no tile of 春";
   EXPECT_EQ(Practices(), "1");
+}
+
+// Killed in the middle of a practice, the strokes written so far are kept,
+// the practice marked as cut short.
+TEST_F(StudyProgramTest, AKillMidwayLosesNoStrokeWritten) {
+  {
+    RunningProgram program(MODIAN_PROGRAM, Environment());
+    Started(program);
+    const QRect square = OpenPractice(program);
+    ASSERT_FALSE(square.isEmpty()) << "no practice square";
+    const std::vector<Median> medians = StrokeMedians(U'春');
+    for (std::size_t k = 0; k < 3; ++k) {
+      std::vector<std::pair<int, int>> points;
+      for (const MedianPoint& point : medians[k]) points.push_back(At(square, point));
+      ASSERT_TRUE(program.Drag(points));
+      std::this_thread::sleep_for(300ms);
+    }
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          return ReadApart(File().string(),
+                           "SELECT length(ink) - length(replace(ink, ';', '')) FROM practices") == "2";
+        },
+        10s))
+        << "the third stroke was never kept";
+    program.Signal(SIGKILL);
+    ASSERT_TRUE(program.WaitForExit(10s).has_value());
+  }
+  EXPECT_EQ(ReadApart(File().string(), "PRAGMA integrity_check"), "ok");
+  EXPECT_EQ(ReadApart(File().string(), "SELECT count(*) || ' ' || sum(finished) FROM practices"), "1 0");
 }
 
 // A file that is no book: the program says so, keeps working, and leaves

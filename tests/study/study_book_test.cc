@@ -158,6 +158,12 @@ TEST_F(StudyBookTest, TellsNewLearningAndKnown) {
     book.Record(U'帮', APractice(at, PracticeWay::kFromMemory, day == 2 ? 1 : 0));
     if (day < 2) book.Record(U'两', APractice(at, PracticeWay::kFromMemory));
   }
+  // Cut short, it does not count.
+  for (int day = 0; day < 3; ++day) {
+    Practice cut = APractice(now - day * kDay, PracticeWay::kFromMemory);
+    cut.finished = false;
+    book.Record(U'断', cut);
+  }
   // Twice on one day counts once.
   book.Record(U'同', APractice(now, PracticeWay::kFromMemory));
   book.Record(U'同', APractice(now + 1000, PracticeWay::kFromMemory));
@@ -171,6 +177,40 @@ TEST_F(StudyBookTest, TellsNewLearningAndKnown) {
   EXPECT_EQ(learning[U'帮'], Learning::kLearning);
   EXPECT_EQ(learning[U'两'], Learning::kLearning);
   EXPECT_EQ(learning[U'同'], Learning::kLearning);
+  EXPECT_EQ(learning[U'断'], Learning::kLearning);
+}
+
+// A practice kept stroke by stroke under its token is one practice, brought
+// up to date each time; a token of another character's practice changes
+// nothing of it.
+TEST_F(StudyBookTest, KeepsAPracticeUpToDateStrokeByStroke) {
+  StudyBook book(path_);
+  Practice practice = APractice(Noon());
+  practice.token = "round-1";
+  practice.finished = false;
+  practice.ink = "1,2,3,4";
+  ASSERT_TRUE(book.Record(U'春', practice));
+  practice.ink = "1,2,3,4;5,6,7,8";
+  practice.at = Noon() + 2000;
+  ASSERT_TRUE(book.Record(U'春', practice));
+  practice.finished = true;
+  practice.mistakes = 2;
+  ASSERT_TRUE(book.Record(U'春', practice));
+  Practice other = APractice(Noon() + 5000);
+  other.token = "round-1";
+  book.Record(U'秋', other);
+  Practice fresh = APractice(Noon() + 9000);
+  fresh.token = "round-2";
+  ASSERT_TRUE(book.Record(U'春', fresh));
+
+  const std::vector<Practice> history = book.History(U'春');
+  ASSERT_EQ(history.size(), 2u);
+  EXPECT_EQ(history[0].ink, "1,2,3,4;5,6,7,8");
+  EXPECT_TRUE(history[0].finished);
+  EXPECT_EQ(history[0].mistakes, 2);
+  EXPECT_EQ(history[0].at, Noon() + 2000);
+  EXPECT_EQ(history[1].token, "round-2");
+  EXPECT_TRUE(book.History(U'秋').empty());
 }
 
 TEST_F(StudyBookTest, CountsPracticesPerLocalDay) {

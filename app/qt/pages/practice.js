@@ -122,8 +122,9 @@ const ModianPractice = (() => {
       .join(";");
   }
 
-  // Keeps a finished practice of `character` in the 生字本; whether it was
-  // kept.
+  // Keeps a practice of `character` in the 生字本, as far as it has gone:
+  // the same `result.token` again brings the kept one up to date. Whether it
+  // was kept.
   async function save(character, result) {
     const query = new URLSearchParams({ c: character, ...result });
     try {
@@ -138,12 +139,14 @@ const ModianPractice = (() => {
   // pixels appended to `container`, with its buttons below it. A stroke may
   // begin anywhere on `writingArea` (the container unless given) but on a
   // button. `onBack` runs when the child asks for the stroke order again.
-  // `onFinish(result)` runs at 写完了 with how it went ({way, strokes,
-  // firstTry, helped, mistakes, ink}). A `review` ({onNext}) writes without
+  // `onRecord(result)` runs after each stroke that counts and at 写完了, with
+  // how it has gone ({token, finished, way, strokes, firstTry, helped,
+  // mistakes, ink}), the token one of the round's own, so that a practice cut
+  // short loses no more than the stroke being written. A `review` ({onNext}) writes without
   // the outline and offers "下一个" alone when done. `states` names the
   // body's state while writing and when done. `stop()` ends it for good and
   // takes everything it added away.
-  function start(container, entry, size, { onBack, writingArea = container, onFinish = () => {},
+  function start(container, entry, size, { onBack, writingArea = container, onRecord = () => {},
                                            review = null,
                                            states = { writing: "practice", done: "practice-done" } }) {
     const record = entry.strokeOrder;
@@ -206,6 +209,8 @@ const ModianPractice = (() => {
     // Those strokes as written, in the square's pixels.
     let written = [];
     let noteTimer = 0;
+    // This round's practice, as the 生字本 keeps it.
+    let token = "";
 
     // The stroke data's units for a point of the square.
     const toData = ({ x, y }) => ({ x: (x - padding) / scale, y: (y - padding) / scale });
@@ -274,7 +279,17 @@ const ModianPractice = (() => {
         finish();
       } else {
         setState("practice");
+        keep(false);
       }
+    }
+
+    function keep(isFinished) {
+      onRecord({
+        token, finished: isFinished ? "1" : "0",
+        way: review ? "review" : square.dataset.outline === "shown" ? "tracing" : "from-memory",
+        strokes: strokeCount, firstTry, helped, mistakes,
+        ink: inkText(written.map((points) => points.map(toData))),
+      });
     }
 
     function miss() {
@@ -318,11 +333,7 @@ const ModianPractice = (() => {
                ModianStrokes.button("看笔顺", "back", () => onBack()));
       }
       setState("practice-done");
-      onFinish({
-        way: review ? "review" : square.dataset.outline === "shown" ? "tracing" : "from-memory",
-        strokes: strokeCount, firstTry, helped, mistakes,
-        ink: inkText(written.map((points) => points.map(toData))),
-      });
+      keep(true);
     }
 
     function begin(withOutline) {
@@ -335,6 +346,7 @@ const ModianPractice = (() => {
       pending = Promise.resolve();
       offsets = [];
       written = [];
+      token = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 12)}`;
       outline.replaceChildren();
       if (withOutline) {
         for (let index = 0; index < strokeCount; ++index) {
@@ -453,7 +465,7 @@ const ModianPractice = (() => {
       pause();
       for (const element of watched) element.hidden = true;
       practice = start(container, entry, size, {
-        onBack: back, writingArea, onFinish: (result) => save(entry.character, result),
+        onBack: back, writingArea, onRecord: (result) => save(entry.character, result),
       });
     });
     row.appendChild(write);

@@ -172,7 +172,8 @@ async function openHistory(character) {
     figure.dataset.at = String(practice.at);
     const caption = element("figcaption", "");
     caption.append(dayText(practice.at), element("br"),
-                   `${kWayNames[practice.way] || ""} ${practice.firstTry}/${practice.strokes}笔`);
+                   practice.finished ? `${kWayNames[practice.way] || ""} ${practice.firstTry}/${practice.strokes}笔`
+                                     : `${kWayNames[practice.way] || ""} 没写完`);
     const square = writingSquare(practice.ink, kHistorySide);
     square.querySelector("svg").removeAttribute("id");
     figure.append(square, caption);
@@ -198,7 +199,7 @@ function practiseHere(character, entry) {
   running = ModianPractice.start(place, entry, size, {
     writingArea: sheet,
     onBack: () => openHistory(character),
-    onFinish: (result) => ModianPractice.save(character, result),
+    onRecord: (result) => ModianPractice.save(character, result),
   });
 }
 
@@ -256,7 +257,11 @@ async function startReview() {
       writingArea: sheet,
       review: { onNext: () => reviewAt(index + 1) },
       states: { writing: "review", done: "review" },
-      onFinish: async (result) => {
+      onRecord: async (result) => {
+        if (result.finished !== "1") {
+          await ModianPractice.save(character, result);
+          return;
+        }
         tally.written += 1;
         if (result.firstTry === result.strokes) tally.firstTry += 1;
         const now = new Date();

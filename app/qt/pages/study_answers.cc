@@ -25,6 +25,7 @@ constexpr int kProgressDays = 30;
 // the scheduler writes.
 constexpr int kMostStrokes = 64;
 constexpr qsizetype kLargestCard = 4096;
+constexpr qsizetype kLongestToken = 64;
 
 QString ProblemName(StudyProblem problem) {
   switch (problem) {
@@ -132,7 +133,8 @@ QByteArray StudyAnswers::History(const QUrlQuery& query) {
                                    {"firstTry", practice.firstTry},
                                    {"helped", practice.helped},
                                    {"mistakes", practice.mistakes},
-                                   {"ink", QString::fromStdString(practice.ink)}});
+                                   {"ink", QString::fromStdString(practice.ink)},
+                                   {"finished", practice.finished}});
     }
     for (const study::StudyCharacter& entry : book.Characters(0)) {
       if (entry.character == *character) card = QString::fromStdString(entry.card);
@@ -171,15 +173,21 @@ QByteArray StudyAnswers::Record(const QUrlQuery& query, study::Moment now) {
   const std::optional<int> helped = Count(query, "helped");
   const std::optional<int> mistakes = Count(query, "mistakes");
   const std::string ink = Item(query, "ink").toStdString();
+  const QString finished = Item(query, "finished");
+  const QString token = Item(query, "token");
   const bool sound = character && way && strokes && firstTry && helped && mistakes &&
-                     *firstTry + *helped <= *strokes && ParseInk(ink).has_value();
+                     *firstTry + *helped <= *strokes && ParseInk(ink).has_value() &&
+                     (finished.isEmpty() || finished == QLatin1String("0") || finished == QLatin1String("1")) &&
+                     token.size() <= kLongestToken;
   const bool saved = sound && book.Record(*character, {.at = now,
                                                        .way = *way,
                                                        .strokes = *strokes,
                                                        .firstTry = *firstTry,
                                                        .helped = *helped,
                                                        .mistakes = *mistakes,
-                                                       .ink = ink});
+                                                       .ink = ink,
+                                                       .finished = finished != QLatin1String("0"),
+                                                       .token = token.toStdString()});
   return Json({{"problem", ProblemName(book.Problem())}, {"saved", saved}});
 }
 

@@ -37,7 +37,9 @@ class StudyAnswers {
   QByteArray Add(const QUrlQuery& query, study::Moment now);
 
   // Records the practice in the items "c", "way", "strokes", "firstTry",
-  // "helped", "mistakes" and "ink" at `now`: {"problem", "saved":true|false}.
+  // "helped", "mistakes", "ink", "finished" ("0" for one cut short so far)
+  // and "token" (the page's name for it, at most 64 characters) at `now`:
+  // {"problem", "saved":true|false}.
   // Not saved for a character without stroke data or an item out of range.
   QByteArray Record(const QUrlQuery& query, study::Moment now);
 
