@@ -25,7 +25,10 @@ void ShowBlank(HtmlView& view, const char* colour) {
                          PageFileUrl(QStringLiteral("/")));
 }
 
+// The book is opened by the first press of the run; each timed one finds it
+// open (modian_study_bench times the opening itself).
 void PressToFirstTiles(benchmark::State& state) {
+  bench::FillStudyBook(StudyBookPathFromEnvironment(), 3000, 10);
   auto* view = dynamic_cast<HtmlView*>(bench::Window().Widget(Control::超文本浏览框5));
   double floorTotal = 0;
   double tilesTotal = 0;
@@ -33,13 +36,17 @@ void PressToFirstTiles(benchmark::State& state) {
     // The panel shown on a blank page: the study page is loaded, and the
     // book opened, by the press that is timed alone.
     OpenPagePanel({}, Control::外形框6, Control::超文本浏览框5, AnsiText("about:blank"));
-    // The tiles' first row, below the counts and the days.
+    bench::Idle(400);
+    // The tiles' first row, below the counts and the days, right of where
+    // the compact window's field and buttons lie under the view.
     const QRect shown = view->ShownArea();
-    const QRect tiles(view->mapToGlobal(shown.topLeft() + QPoint(14, 100)), QSize(300, 70));
-    ShowBlank(*view, "#fff");
+    const QRect tiles(view->mapToGlobal(shown.topLeft() + QPoint(150, 100)), QSize(280, 70));
+    // Drawn white: a new view draws nothing at first.
+    const auto white = [](QColor pixel) { return pixel == QColor(Qt::white); };
+    bench::MillisecondsUntil(tiles, white, [&] { ShowBlank(*view, "#fff"); });
     bench::Idle(400);
     const double floor = bench::MillisecondsUntil(tiles, bench::IsInk, [&] { ShowBlank(*view, "#000"); });
-    ShowBlank(*view, "#fff");
+    bench::MillisecondsUntil(tiles, white, [&] { ShowBlank(*view, "#fff"); });
     bench::Idle(400);
     const double firstTiles = bench::MillisecondsUntil(tiles, bench::IsInk, [] { OnStudyLabelPressed(0, 0, 0); });
     state.SetIterationTime(firstTiles / 1000);
@@ -55,12 +62,6 @@ void PressToFirstTiles(benchmark::State& state) {
   state.counters["first_tiles_ms"] = tilesTotal / runs;
   state.counters["file_mb"] = double(std::filesystem::file_size(StudyBookPathFromEnvironment())) / (1 << 20);
 }
-// The first press of the run opens the book; later ones find it open.
-void FirstPressToFirstTiles(benchmark::State& state) {
-  bench::FillStudyBook(StudyBookPathFromEnvironment(), 3000, 10);
-  PressToFirstTiles(state);
-}
-BENCHMARK(FirstPressToFirstTiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PressToFirstTiles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
