@@ -332,7 +332,9 @@ async function warmUp() {
 
 // A panel shown again hands the page its next movie at once, and that
 // opening shows the stage; the last movie shows again only when none comes.
-const kStageBackMs = 250;
+// At once is within a second even on a machine under load, where a quarter
+// of one let the last movie's frame onto the screen before the next.
+const kStageBackMs = 1000;
 
 document.addEventListener("visibilitychange", () => {
   // Blanked as well, so that the next opening never shows this movie's last
