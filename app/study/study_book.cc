@@ -30,7 +30,7 @@ std::optional<PracticeWay> WayFromName(std::string_view name) {
 }
 
 std::string StudyBookPath(const char* xdgDataHome, const char* home) {
-  // The base directory specification ignores a relative XDG_DATA_HOME.
+  // A relative XDG_DATA_HOME counts as unset, as other desktop programs take it.
   if (xdgDataHome && xdgDataHome[0] == '/') return std::string(xdgDataHome) + "/modian/study.sqlite3";
   if (home && home[0] == '/') return std::string(home) + "/.local/share/modian/study.sqlite3";
   return "";
@@ -244,6 +244,17 @@ bool StudyBook::Contains(char32_t character) {
   } catch (const SqliteError& failure) {
     ReadFailed(failure);
     return false;
+  }
+}
+
+std::string StudyBook::Card(char32_t character) {
+  if (!readable_) return "";
+  try {
+    Statement query = connection_->Prepare("SELECT card FROM characters WHERE character = ?1");
+    return query.Bind(1, std::int64_t(character)).Step() ? query.Text(0) : "";
+  } catch (const SqliteError& failure) {
+    ReadFailed(failure);
+    return "";
   }
 }
 

@@ -105,6 +105,10 @@ class StudyBook {
 
   bool Contains(char32_t character);
 
+  // The review's card kept for `character`; "" before its first review and
+  // for a character not in the book.
+  std::string Card(char32_t character);
+
   // Every character: those due at `now` first, the longest due first, then
   // the rest, the newest first.
   std::vector<StudyCharacter> Characters(Moment now);

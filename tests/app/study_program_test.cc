@@ -225,6 +225,7 @@ TEST_F(StudyProgramTest, ADamagedFileIsLeftByteForByte) {
   ASSERT_TRUE(program.Click(475, 15));
   ASSERT_EQ(program.WaitForGeometry(kCompact), kCompact);
   Practise(program);
+  // Time for a save the program should not make, before it ends.
   std::this_thread::sleep_for(2s);
   ASSERT_TRUE(program.Key("Escape"));
   EXPECT_EQ(program.WaitForExit(20s), 0);
@@ -240,7 +241,8 @@ TEST_F(StudyProgramTest, TwoProgramsKeepBothPractices) {
   // The first program's book open: its panel shows the empty book.
   ASSERT_TRUE(first.Click(60, 15));
   ASSERT_EQ(first.WaitForGeometry(kPanel), kPanel);
-  std::this_thread::sleep_for(2s);
+  ASSERT_TRUE(WaitFor([&] { return ReadApart(File().string(), "PRAGMA user_version") == "1"; }, 20s))
+      << "the first program never opened the book";
   ASSERT_TRUE(first.MoveTo(1300, 80));
   ASSERT_EQ(first.WaitForGeometry({1300, 80, 500, 520}).x, 1300);
 

@@ -142,6 +142,8 @@ TEST_F(StudyBookTest, GivesTheDueFirstThenTheNewest) {
   EXPECT_EQ(order, U"五三四六七二一") << "五 is due since it was added, 5 days ago; 二 a moment after 一";
   EXPECT_EQ(due, (std::vector<bool>{true, true, true, false, false, false, false}));
   EXPECT_EQ(book.Characters(now)[6].card, "{\"card\":1}");
+  EXPECT_EQ(book.Card(U'一'), "{\"card\":1}");
+  EXPECT_EQ(book.Card(U'八'), "") << "not in the book";
 }
 
 // 新字 never written; 会写了 written from memory without help on three

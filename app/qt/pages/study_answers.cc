@@ -136,9 +136,7 @@ QByteArray StudyAnswers::History(const QUrlQuery& query) {
                                    {"ink", QString::fromStdString(practice.ink)},
                                    {"finished", practice.finished}});
     }
-    for (const study::StudyCharacter& entry : book.Characters(0)) {
-      if (entry.character == *character) card = QString::fromStdString(entry.card);
-    }
+    card = QString::fromStdString(book.Card(*character));
   }
   return Json({{"problem", ProblemName(book.Problem())},
                {"c", character ? Text(*character) : QString()},
